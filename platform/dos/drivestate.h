@@ -4,7 +4,8 @@
 // Not provided: the old entry points (curdir.h); checks (callers hand in resolved values).
 //
 // This state is the DOS layer's own: it never reads or changes the process's working
-// directory. The current drive starts as C:, each drive's directory at its root.
+// directory. The current drive starts as C:, each drive's directory at its root. Like the
+// programs that use it, it belongs to one thread and takes no locks.
 #pragma once
 
 #include <string>
