@@ -161,9 +161,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        // The median of the repetitions: other work on the machine makes single runs noisy.
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_seconds[run.benchmark_name()] = run.cpu_accumulated_time / double(run.iterations);
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_seconds[run.run_name.function_name] = run.cpu_accumulated_time / double(run.iterations);
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -190,37 +191,57 @@ long max_rss_kib()
     return usage.ru_maxrss;
 }
 
-// Peak memory of one read and first show of the 24-bit picture, before anything else ran.
-void print_peak_memory()
+// Peak memory of one read and first show, in a fresh process of its own (this one holds the
+// generated files): the growth of its resident high-water mark.
+int measure_peak(const char* format_name)
 {
-    const long before = max_rss_kib();
-    {
+    for (const Format& f : formats) {
+        if (std::strcmp(f.name, format_name) != 0)
+            continue;
+        const long before = max_rss_kib();
         BMPImage image;
         Window window;
-        read_and_show(image, window, Pictures::dos_path(formats[0]));
+        read_and_show(image, window, Pictures::dos_path(f));
+        std::printf("%ld\n", max_rss_kib() - before);
+        return 0;
     }
-    trim_large_blocks();
-    const double dib = double(g_pictures->bytes[formats[0].name].size() - 14) / (1 << 20);
+    return 1;
+}
+
+void print_peak_memory(const Format& f)
+{
+    const std::string command = std::filesystem::read_symlink("/proc/self/exe").string()
+        + " --peak-child=" + f.name;
+    FILE* child = popen(command.c_str(), "r");
+    long kib = -1;
+    if (!child || std::fscanf(child, "%ld", &kib) != 1)
+        kib = -1;
+    if (child)
+        pclose(child);
+    const double dib = double(g_pictures->bytes[f.name].size() - 14) / (1 << 20);
     const double ddb = double(W) * H * 4 / (1 << 20);
-    std::printf("peak memory of read + show, 24 bit: %.1f MiB over the start; DIB block %.1f MiB + "
-                "device bitmap %.1f MiB = %.1f MiB\n\n",
-                double(max_rss_kib() - before) / 1024, dib, ddb, dib + ddb);
+    std::printf("peak memory of read + first show, %s: %.1f MiB; DIB block %.1f MiB + device "
+                "bitmap %.1f MiB = %.1f MiB\n", f.name, double(kib) / 1024, dib, ddb, dib + ddb);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strncmp(argv[1], "--peak-child=", 13) == 0)
+        return measure_peak(argv[1] + 13);
     benchmark::Initialize(&argc, argv);
     Pictures pictures;
     g_pictures = &pictures;
-    print_peak_memory();
+    for (const Format& f : formats)
+        print_peak_memory(f);
+    std::printf("\n");
     for (const Format& f : formats) {
         const std::string n = f.name;
-        benchmark::RegisterBenchmark(("ReadShow/" + n).c_str(), BM_ReadShow, &f)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("ReadShowFirst/" + n).c_str(), BM_ReadShowFirst, &f)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("MemcpyBound/" + n).c_str(), BM_MemcpyBound, &f)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Qt/" + n).c_str(), BM_Qt, &f)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ReadShow/" + n).c_str(), BM_ReadShow, &f)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(("ReadShowFirst/" + n).c_str(), BM_ReadShowFirst, &f)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(("MemcpyBound/" + n).c_str(), BM_MemcpyBound, &f)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(("Qt/" + n).c_str(), BM_Qt, &f)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -129,31 +129,69 @@ void row_8(const BYTE* in, std::uint32_t* out, int width, const std::uint32_t* l
     });
 }
 
-// Indexes of 1 or 4 bits, the first pixel in the high bits of each byte.
-void row_packed(const BYTE* in, std::uint32_t* out, int width, int bits, const std::uint32_t* lut)
+// Indexes of 1 or 4 bits, the first pixel in the high bits of each byte. Groups of four that
+// start on a nibble (1 bit) or a byte pair (4 bits) come from tables of ready pixels.
+struct PackedTables {
+    std::uint32_t one[16][4];    // 1 bit: a nibble's four pixels
+    std::uint32_t four[256][2];  // 4 bits: a byte's two pixels
+};
+
+void packed_tables(const std::uint32_t* lut, PackedTables* t)
+{
+    for (int n = 0; n < 16; ++n)
+        for (int k = 0; k < 4; ++k)
+            t->one[n][k] = lut[(n >> (3 - k)) & 1];
+    for (int b = 0; b < 256; ++b) {
+        t->four[b][0] = lut[b >> 4];
+        t->four[b][1] = lut[b & 0xF];
+    }
+}
+
+void row_packed(const BYTE* in, std::uint32_t* out, int width, int bits, const std::uint32_t* lut,
+                const PackedTables& t)
 {
     const int per_byte = 8 / bits;
     const unsigned mask = (1u << bits) - 1;
     const auto pixel = [=](int x) {
         return lut[(in[x / per_byte] >> ((per_byte - 1 - x % per_byte) * bits)) & mask];
     };
-    write_row(out, width, pixel);
+    write_row(out, width, pixel, [&](int x) {
+        if (x % 4 != 0)
+            return group_of(pixel(x), pixel(x + 1), pixel(x + 2), pixel(x + 3));
+        if (bits == 1) {
+            const std::uint32_t* p = t.one[(in[x >> 3] >> ((x & 4) ? 0 : 4)) & 0xF];
+            return group_of(p[0], p[1], p[2], p[3]);
+        }
+        const std::uint32_t* a = t.four[in[x >> 1]];
+        const std::uint32_t* b = t.four[in[(x >> 1) + 1]];
+        return group_of(a[0], a[1], b[0], b[1]);
+    });
 }
 
 // One row of any uncompressed depth; the switch sits outside each depth's pixel loop.
-void convert_row(const DibFormat& f, const BYTE* in, std::uint32_t* out, const std::uint32_t* lut,
-                 const std::uint32_t* lut16, const Channel (&channels)[3], bool plain32)
+struct RowTables {
+    const std::uint32_t* lut;
+    const std::uint32_t* lut16;
+    const PackedTables* packed;
+    Channel channels[3];
+    bool plain32;
+};
+
+void convert_row(const DibFormat& f, const BYTE* in, std::uint32_t* out, const RowTables& tables)
 {
+    const std::uint32_t* lut = tables.lut;
+    const std::uint32_t* lut16 = tables.lut16;
+    const auto& channels = tables.channels;
     switch (f.bit_count) {
     case 1:
-    case 4: row_packed(in, out, f.width, f.bit_count, lut); break;
+    case 4: row_packed(in, out, f.width, f.bit_count, lut, *tables.packed); break;
     case 8: row_8(in, out, f.width, lut); break;
     case 16:
         write_row(out, f.width, [=](int x) { return lut16[in[2 * x] | (in[2 * x + 1] << 8)]; });
         break;
     case 24: row_24(in, out, f.width); break;
     default:
-        if (plain32) {
+        if (tables.plain32) {
             write_row(out, f.width, [=](int x) { return load32(in + 4 * x) & 0xFFFFFF; });
             break;
         }
@@ -174,14 +212,20 @@ DibCoverage decode_dib(const DibFormat& f, const BYTE* dib, const BYTE* bits,
             std::fill_n(out + y * stride, f.width, 0u);
         return gdi::decode_rle(f, lut, bits, bits_size, out, stride);
     }
-    const Channel channels[3] = {channel_of(f.masks[0]), channel_of(f.masks[1]),
-                                 channel_of(f.masks[2])};
-    const bool plain32 = f.masks[0] == 0xFF0000 && f.masks[1] == 0xFF00 && f.masks[2] == 0xFF;
+    RowTables tables{lut, nullptr, nullptr,
+                     {channel_of(f.masks[0]), channel_of(f.masks[1]), channel_of(f.masks[2])},
+                     f.masks[0] == 0xFF0000 && f.masks[1] == 0xFF00 && f.masks[2] == 0xFF};
     std::vector<std::uint32_t> lut16;
     if (f.bit_count == 16) {
         lut16.resize(65536);
         for (std::uint32_t v = 0; v < 65536; ++v)
-            lut16[v] = field_pixel(v, channels);
+            lut16[v] = field_pixel(v, tables.channels);
+        tables.lut16 = lut16.data();
+    }
+    PackedTables packed;
+    if (f.bit_count < 8) {
+        packed_tables(lut, &packed);
+        tables.packed = &packed;
     }
     // A row is usable when its pixel bytes are all there; the padding may be missing.
     const std::size_t pixel_bytes = (std::size_t(f.width) * f.bit_count + 7) / 8;
@@ -195,7 +239,7 @@ DibCoverage decode_dib(const DibFormat& f, const BYTE* dib, const BYTE* bits,
             coverage = DibCoverage::partial;
             continue;
         }
-        convert_row(f, bits + at, line, lut, lut16.data(), channels, plain32);
+        convert_row(f, bits + at, line, tables);
     }
 #ifdef __SSE2__
     _mm_sfence();  // the streaming stores are seen before the bitmap is used
