@@ -1,6 +1,6 @@
 // Profile files: the old INI service.
 // Provides: GetPrivateProfileString, GetPrivateProfileInt, WritePrivateProfileString,
-//   flush_profile_files, profile_last_refusal.
+//   flush_profile_files, ProfileCallSeries, profile_last_refusal.
 // Not provided: section or key enumeration (a null section or key reads as missing), the
 //   WIN.INI calls, quotes stripped from values, names outside the Windows directory.
 //
@@ -11,7 +11,8 @@
 // atomically, at the end of a series of writes: WritePrivateProfileString(NULL, NULL, NULL,
 // file), flush_profile_files() (the message loop calls it after each dispatched message) or
 // the process's exit. Reads see pending writes; without pending writes a file changed on disk
-// is noticed and read again.
+// (size, modification time, identity) is noticed and read again: at every call, or, inside a
+// ProfileCallSeries, at the first call of the series.
 #pragma once
 
 #include "platform/wintypes.h"
@@ -35,6 +36,18 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
 // Writes every pending change to disk now. False when some file could not be replaced; its
 // pending changes are then dropped.
 bool flush_profile_files();
+
+// A series of profile calls made as one operation, such as one response function: the message
+// loop opens one around each dispatched message. Inside it, each file is compared with the
+// disk once, at its first use, so a series of reads sees one consistent file and costs one
+// lookup per call. Series nest; the end of the outermost one flushes, as flush_profile_files().
+class ProfileCallSeries {
+public:
+    ProfileCallSeries();
+    ~ProfileCallSeries();  // a failed flush is kept for profile_last_refusal()
+    ProfileCallSeries(const ProfileCallSeries&) = delete;
+    ProfileCallSeries& operator=(const ProfileCallSeries&) = delete;
+};
 
 // Why the last profile call refused or failed, or null when it did not.
 const char* profile_last_refusal();

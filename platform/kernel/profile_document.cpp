@@ -60,13 +60,13 @@ void ProfileDocument::add_line(std::string_view text, std::string_view end)
 
 const ProfileDocument::Section* ProfileDocument::first_section(std::string_view section) const
 {
-    const auto found = m_index.find(fold_case(section));
+    const auto found = m_index.find(section);
     return found == m_index.end() ? nullptr : &m_sections[found->second];
 }
 
 ProfileDocument::Section* ProfileDocument::first_section(std::string_view section)
 {
-    const auto found = m_index.find(fold_case(section));
+    const auto found = m_index.find(section);
     return found == m_index.end() ? nullptr : &m_sections[found->second];
 }
 
@@ -75,7 +75,7 @@ const std::string* ProfileDocument::find(std::string_view section, std::string_v
     const Section* found = first_section(section);
     if (found == nullptr)
         return nullptr;
-    const auto line = found->keys.find(fold_case(key));
+    const auto line = found->keys.find(key);
     return line == found->keys.end() ? nullptr : &found->lines[line->second].value;
 }
 
