@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 namespace {
 
@@ -43,11 +42,13 @@ TEST(HelpPage, explains_every_labelled_control_of_the_dialog)
 TEST(HelpPage, every_link_on_the_page_has_its_anchor)
 {
     const std::string help = help_text();
-    const std::regex link("href=\"#([a-z]+)\"");
+    const std::string link = "href=\"#";
     int links = 0;
-    for (auto it = std::sregex_iterator(help.begin(), help.end(), link); it != std::sregex_iterator(); ++it) {
+    for (std::size_t at = help.find(link); at != std::string::npos; at = help.find(link, at + 1)) {
+        const std::size_t begin = at + link.size();
+        const std::string anchor = help.substr(begin, help.find('"', begin) - begin);
         ++links;
-        EXPECT_NE(help.find("name=\"" + (*it)[1].str() + "\""), std::string::npos) << (*it)[1].str();
+        EXPECT_NE(help.find("name=\"" + anchor + "\""), std::string::npos) << anchor;
     }
     EXPECT_GT(links, 0);
 }
