@@ -193,6 +193,8 @@ TEST(DialogTemplate, malformed_templates_are_refused_with_line_and_reason)
         {"unterminated string", dialog_with("LTEXT \"open, -1, 0, 0, 5, 5"), "line 3: string never ends on its line"},
         {"string too long", dialog_with("LTEXT \"" + std::string(256, 'a') + "\", -1, 0, 0, 5, 5"),
          "line 3: string longer than 255 characters"},
+        {"name too long", dialog_with("CONTROL \"\", 1, " + std::string(256, 'C') + ", 0, 0, 0, 5, 5"),
+         "line 3: name longer than 255 characters"},
         {"zero byte in string", dialog_with(std::string("LTEXT \"a\0b\", -1, 0, 0, 5, 5", 27)), "line 3: string holds a zero byte"},
         {"stray character", dialog_with("LTEXT \"a\", -1, 0; 0, 5, 5"), "line 3: unexpected character"},
         {"preprocessor line", "#include \"x.h\"\nD DIALOG 0, 0, 1, 1\nBEGIN END", "line 1: preprocessor lines are not supported"},
