@@ -200,6 +200,7 @@ TEST(DialogTemplate, malformed_templates_are_refused_with_line_and_reason)
         {"preprocessor line", "#include \"x.h\"\nD DIALOG 0, 0, 1, 1\nBEGIN END", "line 1: preprocessor lines are not supported"},
         {"comment never ends", "D DIALOG 0, 0, 1, 1 /* open\nBEGIN END", "line 1: comment never ends"},
         {"no END", "D DIALOG 0, 0, 1, 1\nBEGIN\nLTEXT \"a\", -1, 0, 0, 5, 5\n", "line 4: expected END before the end of the template"},
+        {"lines ended by CR LF", "D DIALOG 0, 0, 1, 1\r\nBEGIN\r\nFOO\r\nEND\r\n", "line 3: unknown control statement 'FOO'"},
         {"text after END", "D DIALOG 0, 0, 1, 1\nBEGIN\nEND\nX", "line 4: text after the dialog's END"},
         {"too many controls", many_controls(256), "line 258: more than 255 controls"},
         {"too large", dialog_with(std::string(70000, ' ')), "line 1: template larger than 65536 bytes"},
