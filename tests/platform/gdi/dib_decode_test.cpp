@@ -76,14 +76,14 @@ std::vector<DecodeCase> uncompressed_cases()
                      [=](int x, int y) { const auto i = eight(x, y); return i < 16 ? sixteen[i] : 0u; }});
     {
         const std::uint32_t values[] = {0x7FFF, 0x001F, 0x4210, 0x8000};
-        const std::uint32_t want[] = {0xFFFFFF, 0x0000FF, 0x848484, 0x000000};
-        cases.push_back({"16 bit 5-5-5 widens by repeating bits",
+        const std::uint32_t want[] = {0xF8F8F8, 0x0000F8, 0x808080, 0x000000};
+        cases.push_back({"16 bit 5-5-5 shifts channels up, ignoring the top bit",
                          spec_of(4, 1, 16, {}, pack_rows(4, 1, 16, [=](int x, int) { return values[x]; })),
                          [=](int x, int) { return want[x]; }});
     }
     {
         const std::uint32_t values[] = {0xFFFF, 0x07E0, 0x8410};
-        const std::uint32_t want[] = {0xFFFFFF, 0x00FF00, 0x848284};
+        const std::uint32_t want[] = {0xF8FCF8, 0x00FC00, 0x808080};
         BmpSpec spec = spec_of(3, 1, 16, {}, pack_rows(3, 1, 16, [=](int x, int) { return values[x]; }));
         spec.compression = BI_BITFIELDS;
         spec.masks[0] = 0xF800, spec.masks[1] = 0x07E0, spec.masks[2] = 0x001F;
