@@ -13,9 +13,12 @@ using DWORD = std::uint32_t;
 using LONG = std::int32_t;
 using UINT = unsigned int;
 using BOOL = int;
-using WPARAM = UINT;
-using LPARAM = LONG;
-using LRESULT = LONG;
+// Message parameters and results are pointer-sized: a message can carry a pointer (the
+// CREATESTRUCT of WM_CREATE, the text of WM_SETTEXT) or a handle. Their low 16 and 32 bits
+// hold what the old system's narrower parameters held.
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
 using COLORREF = DWORD;  // 0x00BBGGRR, as the old system packs it
 using LPSTR = char*;
 using LPCSTR = const char*;

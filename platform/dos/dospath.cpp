@@ -1,0 +1,163 @@
+#include "platform/dos/dospath.h"
+
+#include "platform/dos/dosname.h"
+#include "platform/dos/drivemap.h"
+
+#include <optional>
+
+namespace dos {
+namespace {
+
+bool is_separator(char c) { return c == '\\' || c == '/'; }
+
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool has_control_character(std::string_view text)
+{
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            return true;
+    }
+    return false;
+}
+
+std::string join_host(const std::string& root, const Components& components)
+{
+    std::string path = root;
+    for (const std::string& name : components) {
+        if (path.empty() || path.back() != '/')
+            path += '/';
+        path += name;
+    }
+    return path;
+}
+
+std::string join_dos(int drive, const Components& components)
+{
+    std::string path{static_cast<char>('A' + drive), ':', '\\'};
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (i > 0)
+            path += '\\';
+        path += components[i];
+    }
+    return path;
+}
+
+// The host name in `folder` that `name` stands for: the exact name when that entry exists,
+// else the first case-variant in byte order that exists.
+std::optional<std::string> find_entry(const std::string& folder, std::string_view name,
+                                      EntryKind& kind)
+{
+    const std::string prefix = folder.back() == '/' ? folder : folder + "/";
+    kind = inspect_entry(prefix + std::string(name)).kind;
+    if (kind != EntryKind::missing)
+        return std::string(name);
+    for (const std::string& candidate : list_folder(folder)) {
+        if (!equal_ignoring_case(candidate, name))
+            continue;
+        kind = inspect_entry(prefix + candidate).kind;
+        if (kind != EntryKind::missing)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+// Splits `text` at separators, without the empty pieces.
+std::vector<std::string_view> split_components(std::string_view text)
+{
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && !is_separator(text[end]))
+            ++end;
+        if (end > start)
+            pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pieces;
+}
+
+Resolution refuse(const char* why)
+{
+    Resolution result;
+    result.error = why;
+    return result;
+}
+
+}  // namespace
+
+Resolution resolve_path(std::string_view text, LastComponent last)
+{
+    if (text.size() > max_dos_path)
+        return refuse("path longer than 259 characters");
+    if (has_control_character(text))
+        return refuse("control character in path");
+    int drive = current_drive();
+    if (text.size() >= 2 && text[1] == ':') {
+        if (!is_ascii_letter(text[0]))
+            return refuse("drive is not a letter");
+        drive = ascii_upper(text[0]) - 'A';
+        text.remove_prefix(2);
+    }
+    const std::string root = drive_root(drive);
+    if (root.empty())
+        return refuse("drive not mapped");
+
+    Resolution result;
+    ResolvedPath& path = result.path;
+    path.drive = drive;
+    if (text.empty() || !is_separator(text.front()))
+        path.components = current_directory(drive);
+    path.kind = inspect_entry(join_host(root, path.components)).kind;
+    if (path.kind != EntryKind::folder)
+        return refuse("starting folder does not exist");
+
+    const std::vector<std::string_view> pieces = split_components(text);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::string_view piece = pieces[i];
+        const bool is_last = i + 1 == pieces.size();
+        if (path.kind != EntryKind::folder)
+            return refuse("a component before the last is not a folder");
+        if (piece == ".")
+            continue;
+        if (piece == "..") {
+            if (!path.components.empty())
+                path.components.pop_back();  // at the root, `..` stays at the root
+            continue;
+        }
+        const std::string folder = join_host(root, path.components);
+        if (auto name = find_entry(folder, piece, path.kind)) {
+            path.components.push_back(std::move(*name));
+        } else if (is_last && last == LastComponent::may_be_new) {
+            path.components.emplace_back(piece);
+            path.kind = EntryKind::missing;
+        } else {
+            return refuse("no such file or folder");
+        }
+    }
+    path.dos_path = join_dos(drive, path.components);
+    if (path.dos_path.size() > max_dos_path)
+        return refuse("resolved path longer than 259 characters");
+    path.host_path = join_host(root, path.components);
+    return result;
+}
+
+std::string host_path_for(std::string_view dos_path, LastComponent last)
+{
+    Resolution result = resolve_path(dos_path, last);
+    return result ? std::move(result.path.host_path) : std::string();
+}
+
+SearchSpec split_search_spec(std::string_view spec)
+{
+    std::size_t cut = spec.size();
+    while (cut > 0 && !is_separator(spec[cut - 1]))
+        --cut;
+    if (cut == 0 && spec.size() >= 2 && spec[1] == ':')
+        cut = 2;
+    return {spec.substr(0, cut), spec.substr(cut)};
+}
+
+}  // namespace dos

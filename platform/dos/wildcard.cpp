@@ -1,0 +1,50 @@
+#include "platform/dos/wildcard.h"
+
+#include "platform/dos/dosname.h"
+
+namespace dos {
+namespace {
+
+bool same_character(char pattern, char name)
+{
+    return pattern == '?' || ascii_upper(pattern) == ascii_upper(name);
+}
+
+// Greedy match that remembers only the last `*`: a later `*` subsumes every earlier one,
+// so this is exact and takes at most pattern length x name length steps.
+bool glob_match(std::string_view pattern, std::string_view name)
+{
+    std::size_t p = 0, n = 0;
+    std::size_t star = std::string_view::npos, star_name = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            star_name = n;
+        } else if (p < pattern.size() && same_character(pattern[p], name[n])) {
+            ++p;
+            ++n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++star_name;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+}  // namespace
+
+bool matches_wildcard(std::string_view pattern, std::string_view name)
+{
+    if (glob_match(pattern, name))
+        return true;
+    if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*"
+        && name.find('.') == std::string_view::npos)
+        return glob_match(pattern.substr(0, pattern.size() - 2), name);
+    return false;
+}
+
+}  // namespace dos

@@ -1,0 +1,85 @@
+#include "platform/gdi/bitmap.h"
+
+#include "platform/gdi/dib_decode.h"
+#include "platform/gdi/dib_format.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/kernel/globalmem.h"
+
+using namespace gdi;
+
+namespace {
+
+// How many bytes from `at` onwards the caller may read: to the end of the global block that
+// holds it, or `fallback` when it lies in none.
+std::size_t readable_from(const void* at, std::size_t fallback)
+{
+    const BYTE* start = nullptr;
+    std::size_t size = 0;
+    if (!find_global_block(at, &start, &size))
+        return fallback;
+    return size - static_cast<std::size_t>(static_cast<const BYTE*>(at) - start);
+}
+
+HBITMAP refuse(const char** refusal, const char* reason)
+{
+    if (refusal)
+        *refusal = reason;
+    return nullptr;
+}
+
+} // namespace
+
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height)
+{
+    if (dc && !find<DcObject>(dc))
+        return nullptr;
+    return make_bitmap(width, height, Fill::zero);
+}
+
+HBITMAP create_dib_bitmap(HDC dc, const BYTE* dib, std::size_t dib_size, const BYTE* bits,
+                          std::size_t bits_size, const char** refusal)
+{
+    if (dc && !find<DcObject>(dc))
+        return refuse(refusal, "not a device context");
+    if (!dib || (!bits && bits_size > 0))
+        return refuse(refusal, "no DIB");
+    DibFormat format;
+    if (const char* reason = parse_dib_format(dib, dib_size, &format))
+        return refuse(refusal, reason);
+    const bool compressed = format.row_bytes == 0;
+    HBITMAP made = make_bitmap(format.width, format.height, compressed ? Fill::zero : Fill::none);
+    BitmapObject* bitmap = find<BitmapObject>(made);
+    if (!bitmap)
+        return refuse(refusal, "no memory for the device bitmap");
+    decode_dib(format, dib, bits, bits_size, bitmap->pixels, static_cast<std::size_t>(format.width));
+    return made;
+}
+
+HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
+                       const BITMAPINFO* info, UINT usage)
+{
+    if (!header || (dc && !find<DcObject>(dc)))
+        return nullptr;
+    if (!(init & CBM_INIT)) {
+        const long long height = header->biHeight;
+        if (height < -max_dib_dimension || height > max_dib_dimension)
+            return nullptr;
+        return make_bitmap(header->biWidth, static_cast<int>(height < 0 ? -height : height),
+                           Fill::zero);
+    }
+    if (!info || !bits || usage != DIB_RGB_COLORS)
+        return nullptr;
+    const auto* dib = reinterpret_cast<const BYTE*>(info);
+    constexpr std::size_t vouched = ~std::size_t{0};
+    const std::size_t dib_size = readable_from(dib, vouched);
+    DibFormat format;
+    if (parse_dib_format(dib, dib_size, &format))
+        return nullptr;
+    const bool compressed = format.row_bytes == 0;
+    const std::size_t bits_vouched = compressed ? info->bmiHeader.biSizeImage : dib_bits_size(format);
+    const std::size_t bits_size = readable_from(bits, bits_vouched);
+    if (bits_size == 0)
+        return nullptr;
+    return create_dib_bitmap(dc, dib, dib_size == vouched ? format.bits_offset : dib_size,
+                             static_cast<const BYTE*>(bits), bits_size);
+}

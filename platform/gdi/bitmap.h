@@ -1,0 +1,35 @@
+// Device bitmaps and their making from DIBs.
+// Provides: CreateCompatibleBitmap, CreateDIBitmap (CBM_INIT, DIB_RGB_COLORS),
+//   create_dib_bitmap (the bounded form, with a reason for refusals).
+// Not provided: DIB_PAL_COLORS, monochrome device bitmaps, GetDIBits/SetDIBits.
+//
+// Device bitmaps are 32 bits a pixel (0x00RRGGBB), rows top down, at most 256 MiB; the
+// DIB forms read are those dib_format.h lists.
+#pragma once
+
+#include "platform/gdi/bmpformat.h"
+#include "platform/wintypes.h"
+
+constexpr DWORD CBM_INIT = 0x04;
+constexpr UINT DIB_RGB_COLORS = 0;
+constexpr UINT DIB_PAL_COLORS = 1;
+
+// A black bitmap of width x height for the device of `dc` (null: the screen). Null when a
+// size is not positive, the bitmap would exceed 256 MiB, `dc` is not a live DC, or memory
+// runs out.
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+
+// A device bitmap of the header's size; with CBM_INIT its pixels are converted from `bits`
+// with the colour table of `info` (`usage` must be DIB_RGB_COLORS). When the header lies in
+// a global memory block, nothing is read past the end of that block (nor past the block
+// holding `bits`); elsewhere the caller vouches for the bits an uncompressed DIB needs and,
+// for compressed bits, for biSizeImage bytes (compressed bits with biSizeImage 0 are refused
+// there). Bits that run out leave the rest black. Null on any refusal.
+HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
+                       const BITMAPINFO* info, UINT usage);
+
+// The bounded form: the packed header and colour table in `dib` (`dib_size` bytes) and the
+// bits in `bits` (`bits_size` bytes). Null on refusal, with the reason in `*refusal` when
+// given.
+HBITMAP create_dib_bitmap(HDC dc, const BYTE* dib, std::size_t dib_size, const BYTE* bits,
+                          std::size_t bits_size, const char** refusal = nullptr);

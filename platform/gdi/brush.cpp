@@ -1,0 +1,25 @@
+#include "platform/gdi/brush.h"
+
+#include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/pixel_ops.h"
+
+using namespace gdi;
+
+HBRUSH CreateSolidBrush(COLORREF color)
+{
+    return static_cast<HBRUSH>(add_object(BrushObject{false, pixel_from_colorref(color)}));
+}
+
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
+{
+    const DcObject* target = find<DcObject>(dc);
+    const BrushObject* fill = find<BrushObject>(brush);
+    if (!target || !fill || !rect)
+        return 0;
+    if (fill->hollow)
+        return 1;
+    const RECT device{rect->left + target->origin.x, rect->top + target->origin.y,
+                      rect->right + target->origin.x, rect->bottom + target->origin.y};
+    fill_rect(dc_target(*target), intersect(device, dc_visible_rect(*target)), fill->pixel);
+    return 1;
+}

@@ -1,0 +1,111 @@
+#include "platform/gdi/dib_format.h"
+
+#include "platform/gdi/bmpformat.h"
+
+#include <bit>
+#include <cstring>
+
+static_assert(std::endian::native == std::endian::little, "DIB records are read in place");
+
+namespace {
+
+DWORD read32(const BYTE* p)
+{
+    DWORD value;
+    std::memcpy(&value, p, 4);
+    return value;
+}
+
+WORD read16(const BYTE* p)
+{
+    WORD value;
+    std::memcpy(&value, p, 2);
+    return value;
+}
+
+const char* check_depth(const DibFormat& f)
+{
+    switch (f.compression) {
+    case BI_RGB:
+        if (f.bit_count != 1 && f.bit_count != 4 && f.bit_count != 8 && f.bit_count != 16
+            && f.bit_count != 24 && f.bit_count != 32)
+            return "bit count not 1, 4, 8, 16, 24 or 32";
+        return nullptr;
+    case BI_RLE8: return f.bit_count == 8 ? nullptr : "RLE8 needs 8 bits a pixel";
+    case BI_RLE4: return f.bit_count == 4 ? nullptr : "RLE4 needs 4 bits a pixel";
+    case BI_BITFIELDS:
+        return f.bit_count == 16 || f.bit_count == 32 ? nullptr : "bit fields need 16 or 32 bits";
+    default: return "compression not RGB, RLE8, RLE4 or bit fields";
+    }
+}
+
+void default_masks(DibFormat& f)
+{
+    if (f.bit_count == 16) {  // 5-5-5
+        f.masks[0] = 0x7C00;
+        f.masks[1] = 0x03E0;
+        f.masks[2] = 0x001F;
+    } else if (f.bit_count == 32) {
+        f.masks[0] = 0xFF0000;
+        f.masks[1] = 0x00FF00;
+        f.masks[2] = 0x0000FF;
+    }
+}
+
+} // namespace
+
+const char* parse_dib_format(const BYTE* dib, std::size_t size, DibFormat* out)
+{
+    if (size < 4)
+        return "no room for the header size";
+    DibFormat f;
+    f.header_size = read32(dib);
+    if (f.header_size != sizeof(BITMAPINFOHEADER) && f.header_size != sizeof(BITMAPV4HEADER)
+        && f.header_size != sizeof(BITMAPV5HEADER))
+        return "header size not 40, 108 or 124";
+    if (size < f.header_size)
+        return "header cut short";
+    const LONG width = static_cast<LONG>(read32(dib + 4));
+    const LONG height = static_cast<LONG>(read32(dib + 8));
+    f.bit_count = read16(dib + 14);
+    f.compression = read32(dib + 16);
+    const DWORD colors_used = read32(dib + 32);
+    if (width <= 0 || width > max_dib_dimension)
+        return "width not between 1 and 65535";
+    if (height == 0 || height < -max_dib_dimension || height > max_dib_dimension)
+        return "height not between 1 and 65535 rows";
+    f.width = width;
+    f.height = height < 0 ? -height : height;
+    f.top_down = height < 0;
+    if (const char* refusal = check_depth(f))
+        return refusal;
+    if (f.top_down && (f.compression == BI_RLE8 || f.compression == BI_RLE4))
+        return "compressed DIBs are stored bottom up";
+    if (std::size_t(f.width) * std::size_t(f.height) > max_dib_pixels)
+        return "device bitmap larger than 256 MiB";
+    if (colors_used > max_dib_colors)
+        return "colour table larger than 256 entries";
+
+    f.table_offset = f.header_size;
+    default_masks(f);
+    if (f.compression == BI_BITFIELDS) {
+        // A 40-byte header is followed by the three masks; larger headers hold them.
+        const std::size_t at = sizeof(BITMAPINFOHEADER);
+        if (f.header_size == sizeof(BITMAPINFOHEADER))
+            f.table_offset += 12;
+        if (size < at + 12)
+            return "bit masks cut short";
+        for (int i = 0; i < 3; ++i)
+            f.masks[i] = read32(dib + at + 4 * i);
+    }
+    f.color_count = colors_used != 0 ? colors_used : f.bit_count <= 8 ? 1u << f.bit_count : 0;
+    f.bits_offset = f.table_offset + 4 * std::size_t{f.color_count};
+    if (size < f.bits_offset)
+        return "colour table cut short";
+    if (f.compression == BI_RGB || f.compression == BI_BITFIELDS)
+        f.row_bytes = (std::size_t(f.width) * f.bit_count + 31) / 32 * 4;
+    *out = f;
+    return nullptr;
+}
+
+std::size_t dib_bits_size(const DibFormat& format) { return format.row_bytes * format.height; }

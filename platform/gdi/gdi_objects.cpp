@@ -1,0 +1,151 @@
+#include "platform/gdi/gdi_objects.h"
+
+#include "platform/kernel/globalmem_cache.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace gdi {
+
+namespace {
+
+struct Slot {
+    std::unique_ptr<Object> object;  // null: free; a unique_ptr keeps records in place
+    std::uint32_t generation = 0;
+    bool stock = false;
+};
+
+// Handles are (generation << 32) | (slot + 1) << 4 | tag: never null, a stale handle fails
+// its generation test, and a global memory handle (another tag) is never taken for ours.
+constexpr std::uintptr_t handle_tag = 0x5;
+
+std::vector<Slot> g_slots;
+std::vector<std::size_t> g_free_slots;
+
+Slot* lookup(HGDIOBJ handle)
+{
+    const auto value = reinterpret_cast<std::uintptr_t>(handle);
+    if ((value & 0xF) != handle_tag)
+        return nullptr;
+    const std::size_t index = ((value & 0xFFFFFFFF) >> 4) - 1;
+    if (index >= g_slots.size())
+        return nullptr;
+    Slot& slot = g_slots[index];
+    if (!slot.object || slot.generation != static_cast<std::uint32_t>(value >> 32))
+        return nullptr;
+    return &slot;
+}
+
+} // namespace
+
+BitmapObject::BitmapObject(BitmapObject&& other) noexcept
+    : pixels(std::exchange(other.pixels, nullptr))
+    , capacity(std::exchange(other.capacity, 0))
+    , width(other.width)
+    , height(other.height)
+    , selected_in(other.selected_in)
+{
+}
+
+BitmapObject::~BitmapObject() { release_large_block(pixels, capacity); }
+
+HGDIOBJ add_object(Object&& object, bool stock)
+{
+    std::size_t index;
+    if (!g_free_slots.empty()) {
+        index = g_free_slots.back();
+        g_free_slots.pop_back();
+    } else {
+        index = g_slots.size();
+        g_slots.emplace_back();
+    }
+    Slot& slot = g_slots[index];
+    slot.object = std::make_unique<Object>(std::move(object));
+    slot.stock = stock;
+    if (++slot.generation == 0)
+        slot.generation = 1;
+    const auto value = (static_cast<std::uintptr_t>(slot.generation) << 32) | ((index + 1) << 4)
+        | handle_tag;
+    return reinterpret_cast<HGDIOBJ>(value);
+}
+
+Object* find_object(HGDIOBJ handle)
+{
+    Slot* slot = lookup(handle);
+    return slot ? slot->object.get() : nullptr;
+}
+
+bool is_stock(HGDIOBJ handle)
+{
+    const Slot* slot = lookup(handle);
+    return slot && slot->stock;
+}
+
+void remove_object(HGDIOBJ handle)
+{
+    Slot* slot = lookup(handle);
+    if (!slot)
+        return;
+    slot->object.reset();
+    g_free_slots.push_back(static_cast<std::size_t>(slot - g_slots.data()));
+}
+
+HBITMAP default_bitmap()
+{
+    static const HBITMAP bitmap = [] {
+        HBITMAP made = make_bitmap(1, 1, Fill::zero);
+        // Made once and kept: mark it stock so nothing can delete it.
+        g_slots[((reinterpret_cast<std::uintptr_t>(made) & 0xFFFFFFFF) >> 4) - 1].stock = true;
+        return made;
+    }();
+    return bitmap;
+}
+
+HBITMAP make_bitmap(int width, int height, Fill fill)
+{
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    if (std::size_t(width) > max_bitmap_bytes / 4 / std::size_t(height))
+        return nullptr;
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
+    BitmapObject bitmap;
+    bitmap.pixels = static_cast<std::uint32_t*>(acquire_large_block(bytes, &bitmap.capacity));
+    if (!bitmap.pixels)
+        return nullptr;
+    if (fill == Fill::zero)
+        std::memset(bitmap.pixels, 0, bytes);
+    bitmap.width = width;
+    bitmap.height = height;
+    return static_cast<HBITMAP>(add_object(std::move(bitmap)));
+}
+
+PixelTarget dc_target(const DcObject& dc)
+{
+    if (dc.surface)
+        return {dc.surface->pixels, dc.surface->width, dc.surface->height,
+                static_cast<std::size_t>(dc.surface->stride)};
+    const BitmapObject* bitmap = find<BitmapObject>(dc.bitmap);
+    if (!bitmap)
+        return {};
+    return {bitmap->pixels, bitmap->width, bitmap->height, static_cast<std::size_t>(bitmap->width)};
+}
+
+RECT dc_visible_rect(const DcObject& dc)
+{
+    const PixelTarget target = dc_target(dc);
+    const RECT whole{0, 0, target.width, target.height};
+    return dc.clip ? intersect(*dc.clip, whole) : whole;
+}
+
+RECT intersect(const RECT& a, const RECT& b)
+{
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
+    if (is_empty(r))
+        r = {0, 0, 0, 0};
+    return r;
+}
+
+} // namespace gdi

@@ -1,0 +1,103 @@
+// The table behind every GDI handle: bitmaps, brushes, palettes and DCs.
+// Provides: the object records and typed lookup by handle (internal to platform/gdi).
+// Not provided: locking; GDI is used from one thread, like the programs.
+#pragma once
+
+#include "platform/gdi/surface.h"
+#include "platform/wintypes.h"
+
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace gdi {
+
+// Device pixels: 0x00RRGGBB, rows top down.
+struct PixelTarget {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    std::size_t stride = 0;  // in pixels
+};
+
+struct BitmapObject {
+    std::uint32_t* pixels = nullptr;  // from acquire_large_block
+    std::size_t capacity = 0;         // bytes, as acquire_large_block reported
+    int width = 0;
+    int height = 0;
+    HDC selected_in = nullptr;  // the memory DC holding it, if any: it cannot be deleted
+    BitmapObject() = default;
+    BitmapObject(const BitmapObject&) = delete;
+    BitmapObject& operator=(const BitmapObject&) = delete;
+    BitmapObject(BitmapObject&& other) noexcept;
+    BitmapObject& operator=(BitmapObject&&) = delete;
+    ~BitmapObject();
+};
+
+struct BrushObject {
+    bool hollow = false;
+    std::uint32_t pixel = 0;
+};
+
+struct PaletteColor {
+    BYTE red, green, blue, flags;
+};
+
+struct PaletteObject {
+    std::vector<PaletteColor> entries;
+};
+
+struct DcObject {
+    Surface* surface = nullptr;  // a surface DC; else a memory DC drawing on `bitmap`
+    HBITMAP bitmap = nullptr;
+    HPALETTE palette = nullptr;
+    HBRUSH brush = nullptr;
+    POINT origin{0, 0};          // viewport origin: device = logical + origin
+    std::optional<RECT> clip;    // device coordinates; none: the whole target
+};
+
+using Object = std::variant<BitmapObject, BrushObject, PaletteObject, DcObject>;
+
+// A new handle for `object`; stock objects ignore DeleteObject.
+HGDIOBJ add_object(Object&& object, bool stock = false);
+
+// The live object behind `handle` when it is of kind T; null otherwise.
+Object* find_object(HGDIOBJ handle);
+bool is_stock(HGDIOBJ handle);
+void remove_object(HGDIOBJ handle);
+
+template <class T>
+T* find(HGDIOBJ handle)
+{
+    Object* object = find_object(handle);
+    return object ? std::get_if<T>(object) : nullptr;
+}
+
+inline std::uint32_t pixel_from_colorref(COLORREF color)
+{
+    return (static_cast<std::uint32_t>(GetRValue(color)) << 16)
+        | (static_cast<std::uint32_t>(GetGValue(color)) << 8) | GetBValue(color);
+}
+
+// The 1 x 1 bitmap a new memory DC starts with.
+HBITMAP default_bitmap();
+
+// What a DC draws on; the surface or bitmap it names, or an empty target.
+PixelTarget dc_target(const DcObject& dc);
+
+// The part of the target a DC may draw on, in device coordinates (possibly empty).
+RECT dc_visible_rect(const DcObject& dc);
+
+// Largest device bitmap GDI makes: 256 MiB of pixels.
+constexpr std::size_t max_bitmap_bytes = std::size_t{256} << 20;
+
+// A new bitmap of width x height device pixels, zero-filled when asked; null when the size is
+// not positive or over max_bitmap_bytes, or memory runs out.
+enum class Fill { zero, none };
+HBITMAP make_bitmap(int width, int height, Fill fill);
+
+RECT intersect(const RECT& a, const RECT& b);
+inline bool is_empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+} // namespace gdi

@@ -1,0 +1,120 @@
+#include "platform/kernel/profile.h"
+
+#include "platform/kernel/profile_cache.h"
+#include "platform/kernel/profile_name.h"
+#include "platform/kernel/profile_syntax.h"
+#include "platform/kernel/windir.h"
+
+#include <cstring>
+#include <string_view>
+
+using profile::profile_cache;
+using profile::trim_blanks;
+
+namespace {
+
+const char* g_refusal = nullptr;
+
+BOOL refuse(const char* reason)
+{
+    g_refusal = reason;
+    return FALSE;
+}
+
+// The value the file holds for the key, or null when file, section or key is missing.
+const std::string* find_value(LPCSTR section, LPCSTR key, LPCSTR file)
+{
+    g_refusal = nullptr;
+    if (section == nullptr || key == nullptr)
+        return nullptr;  // enumeration is not provided: read as missing
+    const profile::ResolvedName name = profile::resolve_profile_name(file);
+    if (name.refusal != nullptr) {
+        refuse(name.refusal);
+        return nullptr;
+    }
+    const profile::ProfileDocument* document = profile_cache().read(name.path);
+    if (document == nullptr) {
+        refuse(profile_cache().last_failure());
+        return nullptr;
+    }
+    return document->find(trim_blanks(section), trim_blanks(key));
+}
+
+// Checks every name and value of a write before anything is touched.
+const char* check_write(std::string_view section, LPCSTR key, LPCSTR value)
+{
+    if (const char* reason = profile::check_section_name(section))
+        return reason;
+    if (key == nullptr)
+        return nullptr;
+    if (const char* reason = profile::check_key_name(trim_blanks(key)))
+        return reason;
+    return value == nullptr ? nullptr : profile::check_value(value);
+}
+
+}  // namespace
+
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer,
+                            int size, LPCSTR file)
+{
+    const std::string* value = find_value(section, key, file);
+    if (buffer == nullptr || size <= 0)
+        return refuse("no room for the value");
+    const char* text = value != nullptr ? value->data() : (default_value ? default_value : "");
+    const std::size_t length = value != nullptr ? value->size() : std::strlen(text);
+    const std::size_t copied = length < static_cast<std::size_t>(size - 1)
+        ? length : static_cast<std::size_t>(size - 1);
+    std::memcpy(buffer, text, copied);
+    buffer[copied] = '\0';
+    return static_cast<int>(copied);
+}
+
+int GetPrivateProfileInt(LPCSTR section, LPCSTR key, int default_value, LPCSTR file)
+{
+    const std::string* value = find_value(section, key, file);
+    return value != nullptr ? profile::parse_int16(*value) : default_value;
+}
+
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file)
+{
+    g_refusal = nullptr;
+    if (section == nullptr && key == nullptr && value == nullptr)
+        return flush_profile_files() ? TRUE : FALSE;
+    if (section == nullptr)
+        return refuse("no section");
+    const std::string_view section_name = trim_blanks(section);
+    if (const char* reason = check_write(section_name, key, value))
+        return refuse(reason);
+    const profile::ResolvedName name = profile::resolve_profile_name(file);
+    if (name.refusal != nullptr)
+        return refuse(name.refusal);
+    profile::ProfileDocument* document = profile_cache().edit(name.path);
+    if (document == nullptr)
+        return refuse(profile_cache().last_failure());
+    const bool changed = key == nullptr ? document->remove_section(section_name)
+        : value == nullptr             ? document->remove_key(section_name, trim_blanks(key))
+                                       : document->set(section_name, trim_blanks(key), value);
+    if (!changed)
+        return TRUE;
+    // The first change of a series makes the folder; later ones find it made.
+    if (!profile_cache().pending(name.path) && !ensure_windows_directory()) {
+        profile_cache().discard(name.path);  // the change can never reach the disk
+        return refuse("cannot create the Windows directory");
+    }
+    profile_cache().changed(name.path);
+    return TRUE;
+}
+
+bool flush_profile_files()
+{
+    g_refusal = nullptr;
+    if (profile_cache().flush())
+        return true;
+    refuse(profile_cache().last_failure());
+    return false;
+}
+
+const char* profile_last_refusal()
+{
+    return g_refusal;
+}

@@ -1,0 +1,97 @@
+#include "platform/kernel/profile_cache.h"
+
+#include <cstdlib>
+
+namespace profile {
+
+ProfileCache::Entry& ProfileCache::current(const std::string& path)
+{
+    Entry& entry = m_files[path];
+    if (entry.pending)
+        return entry;  // what this process wrote is what it reads until the flush
+    const FileStamp stamp = stamp_of(path);
+    if (entry.loaded && stamp == entry.stamp)
+        return entry;
+    LoadResult loaded = load_profile_file(path);
+    entry.refusal = loaded.refusal;
+    entry.document = ProfileDocument::parse(loaded.bytes);
+    // A refused file is kept under the stamp seen before opening, so it is not reopened at
+    // every call; a file read is kept under the stamp of the bytes read.
+    entry.stamp = loaded.refusal != nullptr ? stamp : loaded.stamp;
+    entry.loaded = true;
+    return entry;
+}
+
+const ProfileDocument* ProfileCache::read(const std::string& path)
+{
+    return edit(path);
+}
+
+ProfileDocument* ProfileCache::edit(const std::string& path)
+{
+    Entry& entry = current(path);
+    m_last_failure = entry.refusal;
+    return entry.refusal != nullptr ? nullptr : &entry.document;
+}
+
+void ProfileCache::changed(const std::string& path)
+{
+    m_files[path].pending = true;
+}
+
+bool ProfileCache::pending(const std::string& path) const
+{
+    const auto found = m_files.find(path);
+    return found != m_files.end() && found->second.pending;
+}
+
+bool ProfileCache::flush()
+{
+    m_last_failure = nullptr;
+    bool all_written = true;
+    for (auto& [path, entry] : m_files) {
+        if (!entry.pending)
+            continue;
+        entry.pending = false;
+        if (const char* failure = replace_profile_file(path, entry.document.serialize())) {
+            m_last_failure = failure;
+            all_written = false;
+            entry.loaded = false;  // forget the lost changes: read the disk again
+            continue;
+        }
+        entry.stamp = stamp_of(path);
+    }
+    return all_written;
+}
+
+void ProfileCache::discard(const std::string& path)
+{
+    m_files.erase(path);
+}
+
+void ProfileCache::forget()
+{
+    std::erase_if(m_files, [](const auto& item) { return !item.second.pending; });
+}
+
+namespace {
+
+void flush_at_exit()
+{
+    profile_cache().flush();  // nobody is left to tell of a failure: ignored on purpose
+}
+
+}  // namespace
+
+ProfileCache& profile_cache()
+{
+    // Never destroyed, so the exit flush runs on a live cache whatever the order of exit.
+    static ProfileCache* cache = [] {
+        auto* made = new ProfileCache;
+        std::atexit(flush_at_exit);
+        return made;
+    }();
+    return *cache;
+}
+
+}  // namespace profile

@@ -1,0 +1,69 @@
+// One profile file in memory: every line as it was read, indexed for lookups and edits.
+// Provides: ProfileDocument (parse, find, set, remove a key, remove a section, serialize).
+// Not provided: file access (profile_store.h), name checks at the API (profile_syntax.h).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace profile {
+
+class ProfileDocument {
+public:
+    // Any bytes parse: lines end at LF (a CR before it belongs to the line end), a UTF-8
+    // byte-order mark at the start is skipped (and kept for writing), NULs and other bytes
+    // are ordinary text.
+    static ProfileDocument parse(std::string_view bytes);
+
+    // Names are matched ignoring ASCII case, the first of duplicate sections or keys wins,
+    // keys before any section are never found. Null when missing.
+    const std::string* find(std::string_view section, std::string_view key) const;
+
+    // Edits return true when the text of the file changed. Names must already have passed the
+    // checks of profile_syntax.h; set() writes "key=value" as given.
+    bool set(std::string_view section, std::string_view key, std::string_view value);
+    bool remove_key(std::string_view section, std::string_view key);
+    bool remove_section(std::string_view section);  // every section of that name
+
+    std::string serialize() const;
+
+    struct Entry {
+        std::string section;  // folded
+        std::string key;      // folded
+        std::string value;
+        bool operator==(const Entry&) const = default;
+    };
+    std::vector<Entry> visible_entries() const;  // what find() answers, sorted
+
+private:
+    struct Line {
+        std::string text;  // without its line end
+        std::string end;   // "\n", "\r\n", or "" for a last line without one
+        std::string value; // trimmed value of a key line
+        std::size_t value_offset = 0;
+        bool removed = false;
+    };
+    struct Section {
+        std::string folded_name;
+        bool preamble = false;  // lines before the first section header
+        bool removed = false;
+        std::vector<Line> lines;  // the header first, except in the preamble
+        std::unordered_map<std::string, std::size_t> keys;  // folded key -> first such line
+        std::size_t last_key_line = 0;  // new keys go after it (the header when none)
+    };
+
+    void add_line(std::string_view text, std::string_view end);
+    Section* first_section(std::string_view section);
+    const Section* first_section(std::string_view section) const;
+    void end_last_line();
+    static Line make_key_line(std::string_view key, std::string_view value, std::string_view end);
+
+    std::vector<Section> m_sections;
+    std::unordered_map<std::string, std::size_t> m_index;  // folded name -> first section
+    std::string m_line_end = "\n";  // the file's own, LF for a new file
+    bool m_bom = false;             // written back as it was read
+};
+
+}  // namespace profile

@@ -1,0 +1,20 @@
+// Where a profile file name leads: a bare name resolves in the Windows directory.
+// Provides: resolve_profile_name.
+// Not provided: names with a drive or folder part (refused), WIN.INI's special meaning.
+#pragma once
+
+#include <string>
+
+namespace profile {
+
+struct ResolvedName {
+    std::string path;             // absolute path in the Windows directory
+    const char* refusal = nullptr;  // set, with an empty path, when the name is refused
+};
+
+// Refuses a null or empty name, ".", "..", a name holding '/', '\' or ':' (a folder or drive
+// part) or a control character, and any name when there is no Windows directory, so nothing
+// is ever read or written outside the settings folder.
+ResolvedName resolve_profile_name(const char* name);
+
+}  // namespace profile

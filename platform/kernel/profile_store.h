@@ -1,0 +1,50 @@
+// Profile files on disk: reading one whole, noticing a change, replacing one atomically.
+// Provides: FileStamp, stamp_of, load_profile_file, replace_profile_file, the I/O step hook.
+// Not provided: parsing (profile_document.h), caching (profile_cache.h), locking.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+namespace profile {
+
+// Larger files are refused rather than read: reads give the default, writes fail untouched.
+inline constexpr std::int64_t max_profile_file_size = 64 * 1024 * 1024;
+
+// What tells a changed file from the one read: identity, size and change times.
+struct FileStamp {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::timespec modified{};
+    std::timespec changed{};
+    bool operator==(const FileStamp& other) const;
+};
+
+FileStamp stamp_of(const std::string& path);  // follows a symbolic link; no entry: !exists
+
+struct LoadResult {
+    std::string bytes;
+    FileStamp stamp;              // of the bytes read
+    const char* refusal = nullptr;  // set when the file exists but cannot be used
+};
+
+// A missing file loads as no bytes. Anything but a readable regular file within the size
+// cap (a folder, a pipe, a device, a file without read permission) is refused.
+LoadResult load_profile_file(const std::string& path);
+
+// Replaces `path` with `bytes` so that the folder holds the old file or the new, never a part:
+// a temporary file beside it is written, synced, given the old file's permissions and renamed
+// over it, then the folder is synced. The folder must exist. Null on success, else why not.
+const char* replace_profile_file(const std::string& path, std::string_view bytes);
+
+// Each step of a replacement, in order, reported to a hook once it is done.
+enum class IoStep { temp_created, temp_written, temp_synced, temp_closed, renamed, folder_synced };
+inline constexpr int io_step_count = 6;
+using IoHook = void (*)(IoStep);
+void set_io_hook(IoHook hook);  // null removes it; for tests that interrupt a replacement
+
+}  // namespace profile

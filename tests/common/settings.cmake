@@ -1,0 +1,1 @@
+tavrin_test(settings_test SOURCES ${TEST_DIR}/settings_test.cpp DEPS common)

@@ -1,0 +1,4 @@
+tavrin_test(gdi_core_test
+    SOURCES ${TEST_DIR}/gdi_objects_test.cpp ${TEST_DIR}/bitblt_test.cpp ${TEST_DIR}/fillrect_test.cpp
+        ${TEST_DIR}/palette_test.cpp
+    DEPS platform_gdi)

@@ -1,0 +1,285 @@
+#include "platform/kernel/profile.h"
+
+#include "common/settings.h"
+#include "support/files.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr const char* ini = settings::file_name;
+
+class Profile : public WindowsDirFixture {
+protected:
+    std::string read_string(const char* section, const char* key, const char* fallback = "<d>",
+                            int size = 260)
+    {
+        std::vector<char> buffer(static_cast<std::size_t>(size) + 1, '#');
+        GetPrivateProfileString(section, key, fallback, buffer.data(), size, ini);
+        return buffer.data();
+    }
+    void put(const std::string& bytes) { write_file(ini_path(), bytes); }
+};
+
+// The setup program's save, one call each, in its order.
+void save_settings(const char* directory, int delay, const std::vector<std::string>& pictures)
+{
+    using namespace settings;
+    WritePrivateProfileString(section_search_path, key_directory, directory, ini);
+    WritePrivateProfileString(section_delay_time, key_time, std::to_string(delay).c_str(), ini);
+    WritePrivateProfileString(section_number_selected, key_count_setup,
+                              std::to_string(pictures.size()).c_str(), ini);
+    WritePrivateProfileString(section_current_pictures, nullptr, nullptr, ini);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        char key[picture_key_size];
+        make_picture_key(static_cast<int>(i), key, sizeof key);
+        WritePrivateProfileString(section_current_pictures, key, pictures[i].c_str(), ini);
+    }
+}
+
+}  // namespace
+
+TEST_F(Profile, setup_save_on_no_file_gives_the_documented_eight_lines)
+{
+    save_settings("c:\\windows", 20, {"c:\\windows\\FIRST.BMP", "c:\\windows\\SECOND.BMP"});
+    ASSERT_TRUE(flush_profile_files());
+    EXPECT_EQ(read_file(ini_path()),
+              "[SearchPath]\n"
+              "Direc=c:\\windows\n"
+              "[DelayTime]\n"
+              "Time=20\n"
+              "[NumberSelected]\n"
+              "files=2\n"
+              "[CurrentPictures]\n"
+              "Pic0=c:\\windows\\FIRST.BMP\n"
+              "Pic1=c:\\windows\\SECOND.BMP\n");
+}
+
+TEST_F(Profile, a_later_save_without_selections_drops_the_picture_section)
+{
+    save_settings("c:\\windows", 20, {"c:\\windows\\FIRST.BMP", "c:\\windows\\SECOND.BMP"});
+    ASSERT_TRUE(flush_profile_files());
+    save_settings("C:\\PICTURES", 20, {});
+    ASSERT_TRUE(flush_profile_files());
+    EXPECT_EQ(read_file(ini_path()),
+              "[SearchPath]\nDirec=C:\\PICTURES\n[DelayTime]\nTime=20\n[NumberSelected]\nfiles=0\n");
+}
+
+TEST_F(Profile, a_shorter_list_leaves_no_old_picture_keys)
+{
+    save_settings("c:\\p", 5, {"a", "b", "c", "d", "e"});
+    save_settings("c:\\p", 5, {"a", "b", "c"});
+    ASSERT_TRUE(flush_profile_files());
+    EXPECT_EQ(read_string("CurrentPictures", "Pic2"), "c");
+    EXPECT_EQ(read_string("CurrentPictures", "Pic3"), "<d>");
+    EXPECT_EQ(GetPrivateProfileInt("NumberSelected", "Files", 0, ini), 3);
+}
+
+TEST_F(Profile, missing_file_section_or_key_gives_the_default_and_creates_nothing)
+{
+    EXPECT_EQ(read_string("CurrentPictures", "Pic0"), "<d>");
+    EXPECT_EQ(GetPrivateProfileInt("DelayTime", "Time", -1, ini), -1);
+    EXPECT_FALSE(file_exists(windir())) << "reading must not create the Windows directory";
+
+    put("[DelayTime]\nTime=20\n");
+    EXPECT_EQ(read_string("CurrentPictures", "Pic0"), "<d>");
+    EXPECT_EQ(read_string("DelayTime", "Other"), "<d>");
+    EXPECT_EQ(read_string("DelayTime", "Other", nullptr), "");
+    EXPECT_EQ(GetPrivateProfileInt("DelayTime", "Other", 10, ini), 10);
+    EXPECT_EQ(read_string(nullptr, "Time"), "<d>");
+    EXPECT_EQ(read_string("DelayTime", nullptr), "<d>");
+}
+
+TEST_F(Profile, values_are_cut_to_the_buffer_and_always_ended)
+{
+    put("[S]\nname=c:\\windows\\FOREST.BMP\n");
+    const struct {
+        int size;
+        std::string expected;
+    } cases[] = {
+        {1, ""},
+        {2, "c"},
+        {11, "c:\\windows"},
+        {24, "c:\\windows\\FOREST.BMP"},
+        {260, "c:\\windows\\FOREST.BMP"},
+    };
+    for (const auto& c : cases) {
+        std::vector<char> buffer(300, '#');
+        const int copied = GetPrivateProfileString("S", "name", "", buffer.data(), c.size, ini);
+        EXPECT_EQ(std::string(buffer.data()), c.expected) << "size " << c.size;
+        EXPECT_EQ(copied, static_cast<int>(c.expected.size()));
+        EXPECT_EQ(buffer[c.expected.size() + 1], '#') << "wrote past the zero, size " << c.size;
+    }
+    char untouched = '#';
+    EXPECT_EQ(GetPrivateProfileString("S", "name", "", &untouched, 0, ini), 0);
+    EXPECT_EQ(untouched, '#');
+    EXPECT_EQ(GetPrivateProfileString("S", "name", "", nullptr, 10, ini), 0);
+
+    char small[4];
+    GetPrivateProfileString("S", "missing", "long default", small, sizeof small, ini);
+    EXPECT_STREQ(small, "lon");
+}
+
+TEST_F(Profile, the_count_written_as_files_is_read_as_Files)
+{
+    WritePrivateProfileString("NumberSelected", "files", "3", ini);
+    EXPECT_EQ(GetPrivateProfileInt("numberselected", "Files", 0, ini), 3);
+    ASSERT_TRUE(flush_profile_files());
+    put("[CURRENTPICTURES]\npic0=x\n");
+    EXPECT_EQ(read_string("CurrentPictures", "Pic0"), "x");
+}
+
+TEST_F(Profile, integer_values_read_as_16_bit_decimal)
+{
+    put("[D]\nneg=-5\nbig=70000\nx=x12\nempty=\nblank=   42 \n");
+    EXPECT_EQ(GetPrivateProfileInt("D", "neg", 0, ini), -5);
+    EXPECT_EQ(GetPrivateProfileInt("D", "big", 0, ini), 32767);
+    EXPECT_EQ(GetPrivateProfileInt("D", "x", 9, ini), 0);
+    EXPECT_EQ(GetPrivateProfileInt("D", "empty", 9, ini), 0) << "present but empty is not missing";
+    EXPECT_EQ(GetPrivateProfileInt("D", "blank", 0, ini), 42);
+    EXPECT_EQ(GetPrivateProfileInt("D", "missing", -1, ini), -1);
+}
+
+TEST_F(Profile, writes_wait_for_the_flush_and_reads_see_them_first)
+{
+    put("[S]\nk=old\n");
+    EXPECT_TRUE(WritePrivateProfileString("S", "k", "new", ini));
+    EXPECT_EQ(read_string("S", "k"), "new");
+    EXPECT_EQ(read_file(ini_path()), "[S]\nk=old\n") << "nothing reaches the disk before the flush";
+    EXPECT_TRUE(WritePrivateProfileString(nullptr, nullptr, nullptr, ini));
+    EXPECT_EQ(read_file(ini_path()), "[S]\nk=new\n");
+}
+
+TEST_F(Profile, a_file_changed_on_disk_is_read_again)
+{
+    put("[S]\nk=one\n");
+    EXPECT_EQ(read_string("S", "k"), "one");
+    put("[S]\nk=three\n");  // in place, another size
+    EXPECT_EQ(read_string("S", "k"), "three");
+    write_file(ini_path() + ".new", "[S]\nk=fives\n");  // same size, replaced by rename
+    ASSERT_EQ(rename((ini_path() + ".new").c_str(), ini_path().c_str()), 0);
+    EXPECT_EQ(read_string("S", "k"), "fives");
+    ASSERT_EQ(unlink(ini_path().c_str()), 0);
+    EXPECT_EQ(read_string("S", "k"), "<d>");
+}
+
+TEST_F(Profile, removing_keys_and_sections_keeps_the_rest_of_the_file)
+{
+    put("; kept comment\r\n[Keep]\r\nA=1\r\n[Drop]\r\nx=1\r\n[Keys]\r\nGone=1\r\nStay=2\r\n");
+    EXPECT_TRUE(WritePrivateProfileString("drop", nullptr, nullptr, ini));
+    EXPECT_TRUE(WritePrivateProfileString("keys", "gone", nullptr, ini));
+    EXPECT_TRUE(WritePrivateProfileString("Keep", "b", "2", ini));
+    ASSERT_TRUE(flush_profile_files());
+    EXPECT_EQ(read_file(ini_path()), "; kept comment\r\n[Keep]\r\nA=1\r\nb=2\r\n[Keys]\r\nStay=2\r\n");
+}
+
+TEST_F(Profile, writes_that_would_break_the_file_are_refused_and_leave_it_untouched)
+{
+    const std::string before = "[S]\nk=v\n";
+    put(before);
+    const struct {
+        const char* what;
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"line break in a value", "S", "k", "a\nb=c"},
+        {"carriage return in a value", "S", "k", "a\rb"},
+        {"key with '='", "S", "a=b", "v"},
+        {"key starting with '['", "S", "[T]", "v"},
+        {"key starting with ';'", "S", ";k", "v"},
+        {"empty key", "S", "  ", "v"},
+        {"line break in a key", "S", "k\nj", "v"},
+        {"section with ']'", "S]x", "k", "v"},
+        {"line break in a section", "S\n[T", "k", "v"},
+        {"line break in a removed section", "S\n", nullptr, nullptr},
+        {"no section", nullptr, "k", "v"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, ini)) << c.what;
+        EXPECT_NE(profile_last_refusal(), nullptr) << c.what;
+    }
+    ASSERT_TRUE(flush_profile_files());
+    EXPECT_EQ(read_file(ini_path()), before);
+    EXPECT_EQ(read_string("S", "k"), "v");
+}
+
+TEST_F(Profile, only_bare_names_in_the_windows_directory_are_used)
+{
+    make_folder(windir());
+    write_file(temp() / "config/outside.ini", "[S]\nk=outside\n");
+    const char* refused[] = {"", "../outside.ini", "sub/tavrin.ini", "/tmp/tavrin.ini",
+                             "..\\outside.ini", "c:tavrin.ini", ".", "..", "tab\there.ini",
+                             nullptr};
+    for (const char* name : refused) {
+        const char* shown = name ? name : "(null)";
+        char buffer[32];
+        GetPrivateProfileString("S", "k", "dflt", buffer, sizeof buffer, name);
+        EXPECT_STREQ(buffer, "dflt") << shown;
+        EXPECT_NE(profile_last_refusal(), nullptr) << shown;
+        EXPECT_EQ(GetPrivateProfileInt("S", "k", 7, name), 7) << shown;
+        EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", name)) << shown;
+    }
+    ASSERT_TRUE(flush_profile_files());
+    EXPECT_EQ(read_file(temp() / "config/outside.ini"), "[S]\nk=outside\n");
+    EXPECT_FALSE(file_exists(temp() / "config/tavrin.ini"));
+}
+
+TEST_F(Profile, the_first_write_creates_the_windows_directory_private)
+{
+    ASSERT_FALSE(file_exists(windir()));
+    EXPECT_TRUE(WritePrivateProfileString("S", nullptr, nullptr, ini));
+    EXPECT_FALSE(file_exists(windir())) << "removing what is not there needs no folder";
+    EXPECT_TRUE(WritePrivateProfileString("S", "k", "v", ini));
+    ASSERT_TRUE(flush_profile_files());
+    struct stat info {};
+    ASSERT_EQ(stat(windir().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(read_file(ini_path()), "[S]\nk=v\n");
+}
+
+TEST_F(Profile, a_replaced_file_keeps_its_permissions)
+{
+    put("[S]\nk=v\n");
+    ASSERT_EQ(chmod(ini_path().c_str(), 0640), 0);
+    WritePrivateProfileString("S", "k", "w", ini);
+    ASSERT_TRUE(flush_profile_files());
+    struct stat info {};
+    ASSERT_EQ(stat(ini_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(read_file(ini_path()), "[S]\nk=w\n");
+}
+
+TEST_F(Profile, a_name_that_is_no_regular_file_is_never_replaced)
+{
+    make_folder(ini_path());  // a folder where the file should be
+    EXPECT_EQ(read_string("S", "k"), "<d>");
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", ini));
+    EXPECT_NE(profile_last_refusal(), nullptr);
+    ASSERT_EQ(rmdir(ini_path().c_str()), 0);
+
+    ASSERT_EQ(mkfifo(ini_path().c_str(), 0600), 0);  // must not hang the read
+    EXPECT_EQ(read_string("S", "k"), "<d>");
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", ini));
+    ASSERT_TRUE(flush_profile_files());
+    struct stat info {};
+    ASSERT_EQ(lstat(ini_path().c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST_F(Profile, a_flush_that_cannot_write_fails_and_drops_its_changes)
+{
+    WritePrivateProfileString("S", "k", "v", ini);
+    std::filesystem::remove_all(windir());  // the folder vanished under the pending write
+    EXPECT_FALSE(flush_profile_files());
+    EXPECT_NE(profile_last_refusal(), nullptr);
+    EXPECT_EQ(read_string("S", "k"), "<d>") << "reads show the disk again";
+    EXPECT_TRUE(flush_profile_files()) << "nothing is left pending";
+}
