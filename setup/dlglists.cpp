@@ -2,11 +2,11 @@
 #include "setup/tdlg.h"
 
 #include "containers/array.h"
-#include "containers/sortedarray.h"
-#include "containers/string.h"
+#include "containers/sorted_array.h"
+#include "containers/string_item.h"
 #include "framework/tlistbox.h"
-#include "platform/dos/dir.h"
-#include "platform/dos/drive.h"
+#include "platform/dos/dirsearch.h"
+#include "platform/dos/curdir.h"
 #include "platform/user/dlgdir.h"
 
 #include <cstdio>
@@ -21,7 +21,7 @@ constexpr short max_count = 32767;  // the counts are 16-bit
 
 // Joins directory, backslash and name; false when the result would not fit a picture name,
 // which is then refused rather than cut.
-bool compose(char (&out)[settings::name_buffer], const char* directory, const char* name)
+bool compose(char (&out)[settings::name_buffer_size], const char* directory, const char* name)
 {
     const int length = std::snprintf(out, sizeof out, "%s\\%s", directory, name);
     return length >= 0 && length < static_cast<int>(sizeof out);
@@ -44,7 +44,7 @@ void TDlg::RefreshFiles()
 
 short TDlg::GetFiles(const char* pathname, const char* patt)
 {
-    char temp[settings::name_buffer];
+    char temp[settings::name_buffer_size];
     numfiles = 0;
     if (!compose(temp, pathname, patt))
         return numfiles;
@@ -62,7 +62,7 @@ short TDlg::GetFiles(const char* pathname, const char* patt)
 
 void TDlg::HandleDirecMsg(TMessage& Msg)
 {
-    char buff[settings::name_buffer];
+    char buff[settings::name_buffer_size];
     if (Msg.LP.Hi == LBN_DBLCLK && DlgDirSelect(HWindow, buff, id_directories)) {
         // A directory whose name would not fit is not entered.
         if (std::strlen(buff) + std::strlen(pattern) < sizeof buff) {
@@ -82,12 +82,12 @@ void TDlg::HandleAddMsg(TMessage&)
 {
     if (FileList->GetSelIndex() < 0 || numPickedFiles >= max_count)
         return;
-    char SelectedFile[settings::name_buffer];
+    char SelectedFile[settings::name_buffer_size];
     const int length = FileList->GetSelString(SelectedFile, sizeof SelectedFile - 1);
     if (length < 0 || length >= static_cast<int>(sizeof SelectedFile - 1))
         return;
     SelectedFile[length] = '\0';
-    char temp[settings::name_buffer];
+    char temp[settings::name_buffer_size];
     if (!compose(temp, path, SelectedFile))
         return;
     SelFiles->AddString(temp);
@@ -112,8 +112,8 @@ void TDlg::HandleAddAllMsg(TMessage&)
     SelFiles->ClearList();
     const int n = FileList->GetCount();
     for (int i = 0; i < n && numPickedFiles < max_count; ++i) {
-        char CurrFile[settings::name_buffer];
-        char temp[settings::name_buffer];
+        char CurrFile[settings::name_buffer_size];
+        char temp[settings::name_buffer_size];
         if (FileList->GetStringLen(i) >= static_cast<int>(sizeof CurrFile))
             continue;
         FileList->GetString(CurrFile, i);

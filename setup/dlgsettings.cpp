@@ -2,9 +2,10 @@
 #include "setup/tdlg.h"
 
 #include "containers/array.h"
-#include "containers/string.h"
+#include "containers/string_item.h"
 #include "framework/tedit.h"
 #include "platform/dos/convert.h"
+#include "common/wholevalue.h"
 #include "platform/kernel/profile.h"
 #include "platform/user/help.h"
 
@@ -15,41 +16,41 @@ void TDlg::ReadInit()
 {
     using namespace settings;
     delay = static_cast<short>(
-        GetPrivateProfileInt(section_delay, key_time, setup_time_default, file_name));
-    std::strcpy(pattern, scan_pattern);
-    if (delay == setup_time_default) {
+        GetPrivateProfileInt(section_delay_time, key_time, setup_no_settings_delay, file_name));
+    std::strcpy(pattern, show_scan_pattern);
+    if (delay == setup_no_settings_delay) {
         // No settings stored yet: the defaults, and nothing is read or written.
-        std::strcpy(path, scan_directory);
-        delay = setup_delay_default;
+        std::strcpy(path, setup_default_directory);
+        delay = setup_default_delay;
         return;
     }
     // A stored directory too long to hold whole is not cut into another directory's name:
     // the dialog then starts where the program is, as for a directory that no longer exists.
-    const std::string direc = read_whole_string(section_path, key_directory, "");
-    std::strcpy(path, direc.size() < name_buffer ? direc.c_str() : "");
+    const std::string direc = read_whole_string(section_search_path, key_directory, "");
+    std::strcpy(path, direc.size() < name_buffer_size ? direc.c_str() : "");
 
-    const int count = GetPrivateProfileInt(section_count, key_count_setup, 0, file_name);
+    const int count = GetPrivateProfileInt(section_number_selected, key_count_setup, 0, file_name);
     for (short i = 0; i < count; ++i) {
-        char key[key_buffer];
-        make_picture_key(i, key);
+        char key[picture_key_size];
+        make_picture_key(i, key, sizeof key);
         // Names are kept whole, whatever their length: the file is never cut.
-        AddPicked(read_whole_string(section_pictures, key, "").c_str());
+        AddPicked(read_whole_string(section_current_pictures, key, "").c_str());
     }
 }
 
 void TDlg::SaveSettings()
 {
     using namespace settings;
-    char buff1[key_buffer];
-    WritePrivateProfileString(section_path, key_directory, path, file_name);
+    char buff1[picture_key_size];
+    WritePrivateProfileString(section_search_path, key_directory, path, file_name);
     dos::itoa(delay, buff1, 10);
-    WritePrivateProfileString(section_delay, key_time, buff1, file_name);
+    WritePrivateProfileString(section_delay_time, key_time, buff1, file_name);
     dos::itoa(numPickedFiles, buff1, 10);
-    WritePrivateProfileString(section_count, key_count_setup, buff1, file_name);
-    WritePrivateProfileString(section_pictures, nullptr, nullptr, file_name);
+    WritePrivateProfileString(section_number_selected, key_count_setup, buff1, file_name);
+    WritePrivateProfileString(section_current_pictures, nullptr, nullptr, file_name);
     for (short i = 0; i < numPickedFiles; ++i) {
-        make_picture_key(i, buff1);
-        WritePrivateProfileString(section_pictures, buff1, (*PickedFiles)[i], file_name);
+        make_picture_key(i, buff1, sizeof buff1);
+        WritePrivateProfileString(section_current_pictures, buff1, (*PickedFiles)[i], file_name);
     }
     // The whole save reaches the disk now, in one piece.
     WritePrivateProfileString(nullptr, nullptr, nullptr, file_name);

@@ -1,11 +1,11 @@
 #include "setup/tdlg.h"
 
 #include "containers/array.h"
-#include "containers/sortedarray.h"
+#include "containers/sorted_array.h"
 #include "framework/tedit.h"
 #include "framework/tlistbox.h"
-#include "platform/dos/dir.h"
-#include "platform/dos/drive.h"
+#include "platform/dos/dirsearch.h"
+#include "platform/dos/curdir.h"
 #include "platform/dos/convert.h"
 #include "platform/user/dlgdir.h"
 
@@ -75,7 +75,7 @@ void TDlg::WMInitDialog(TMessage& Msg)
     RefreshFiles();
     DlgDirList(HWindow, const_cast<LPSTR>("*.*"), id_directories, id_current_directory,
                directories_and_drives);
-    char buff[settings::name_buffer];
+    char buff[settings::name_buffer_size];
     dos::itoa(delay, buff, 10);
     TimeDelay->Insert(buff);
 }

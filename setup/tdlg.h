@@ -34,8 +34,8 @@ public:
     // The dialog's state, in the order it always had; read by the tests.
     SortedArray* files;
     Array* PickedFiles;
-    char path[settings::name_buffer];
-    char pattern[settings::name_buffer];
+    char path[settings::name_buffer_size];
+    char pattern[settings::name_buffer_size];
     short numfiles;
     short numPickedFiles;
     short delay;

@@ -37,8 +37,8 @@ TavrinFrame::TavrinFrame(LPCSTR ATitle) : TWindow(nullptr, ATitle, nullptr)
     filename[0] = '\0';
     image = nullptr;
     files = new Array(20, 0, 10);
-    std::strcpy(path, settings::scan_directory);
-    std::strcpy(pattern, settings::scan_pattern);
+    std::strcpy(path, settings::show_scan_directory);
+    std::strcpy(pattern, settings::show_scan_pattern);
     numfiles = 0;
     current = 0;
     firsttime = 1;
@@ -64,8 +64,8 @@ void TavrinFrame::GetWindowClass(WNDCLASS& AWndClass)
 
 void TavrinFrame::WMCreate(TMessage&)
 {
-    char first[settings::name_buffer];
-    GetPrivateProfileString(settings::section_pictures, "Pic0", "", first, sizeof first,
+    char first[settings::name_buffer_size];
+    GetPrivateProfileString(settings::section_current_pictures, "Pic0", "", first, sizeof first,
                             settings::file_name);
     if (first[0] != '\0')
         ReadInit();

@@ -24,10 +24,10 @@ public:
     short GetWindowsFiles(const char* pathname, const char* patt);
 
     // The window's state, in the order it always had; read by the tests.
-    char filename[settings::name_buffer];
+    char filename[settings::name_buffer_size];
     Image* image;
     Array* files;
-    char path[settings::name_buffer];
+    char path[settings::name_buffer_size];
     char pattern[6];
     short numfiles;
     short current;
