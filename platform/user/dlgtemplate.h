@@ -30,9 +30,17 @@ struct DialogParseResult {
     bool ok;
     std::string error;    // one precise reason, with the line number, when !ok
     DialogTemplate dialog;
+    int line = 0;         // the line of the refusal, counted from 1 at the start of `text`
 };
 
 // `text` is the statement from "NAME DIALOG x, y, cx, cy" through its END, with the style
 // names (WS_*, BS_*, LBS_*, ES_*, SS_*, DS_*) known to the parser, `|`-combined, numbers in
 // decimal or 0x hex. Anything else is refused with a reason; no input reads out of bounds.
+//
+// Accepted: options STYLE, CLASS, CAPTION (which also sets WS_CAPTION) and FONT (checked,
+// then ignored: the desktop font is used); BEGIN/END or { }; `//` and `/* */` comments;
+// CONTROL "text", id, class, style, x, y, cx, cy (WS_CHILD | WS_VISIBLE always set) and
+// the short forms PUSHBUTTON, DEFPUSHBUTTON, LTEXT, CTEXT, RTEXT ("text", id, x, y, cx, cy
+// [, style]) and LISTBOX, EDITTEXT (id, x, y, cx, cy [, style]), whose style adds to the
+// form's own; `NOT name` clears bits. Bounds: 64 KiB of text, 255 controls, strings of 255.
 DialogParseResult parse_dialog_template(std::string_view text);

@@ -1,0 +1,22 @@
+// Any text, as a dialog template: refused or parsed, never read out of bounds.
+#include "platform/user/dlgtemplate.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const DialogParseResult result = parse_dialog_template(std::string_view(reinterpret_cast<const char*>(data), size));
+    // what the dialog builder relies on from a parsed template
+    if (result.ok && (result.dialog.items.size() > 255 || result.dialog.cx < 0 || result.dialog.cy < 0))
+        std::abort();
+    for (const DialogItem& item : result.dialog.items) {
+        if (item.text.size() > 255 || item.class_name.empty() || item.cx < 0 || item.cy < 0)
+            std::abort();
+    }
+    if (!result.ok && (result.error.empty() || result.line < 1))
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,202 @@
+#include "platform/qt/iconfile.h"
+#include "platform/qt/qtwindows.h"
+#include "platform/qt/screen.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QStyle>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace screen {
+namespace {
+
+struct CursorEntry {
+    QCursor cursor;
+    bool blank = false;
+};
+
+// Handles are small tagged numbers: (index + 1) * 16 + tag.
+constexpr std::uintptr_t cursor_tag = 0xC;
+constexpr std::uintptr_t icon_tag = 0xA;
+
+std::vector<CursorEntry>& cursors()
+{
+    static std::vector<CursorEntry> table;
+    return table;
+}
+
+std::vector<QIcon>& icons()
+{
+    static std::vector<QIcon> table;
+    return table;
+}
+
+template <typename Handle>
+Handle make_handle(std::size_t index, std::uintptr_t tag)
+{
+    return reinterpret_cast<Handle>(((index + 1) << 4) | tag);
+}
+
+template <typename Handle>
+std::optional<std::size_t> index_of(Handle handle, std::uintptr_t tag, std::size_t count)
+{
+    const auto value = reinterpret_cast<std::uintptr_t>(handle);
+    if ((value & 0xF) != tag || (value >> 4) == 0 || (value >> 4) > count)
+        return std::nullopt;
+    return (value >> 4) - 1;
+}
+
+bool every_pixel_transparent(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(row[x]) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+std::optional<QImage> decode(const IconFileImage& file)
+{
+    if (!file.ok)
+        return std::nullopt;
+    QImage image;
+    if (!image.loadFromData(file.as_ico.data(), static_cast<int>(file.as_ico.size()), "ICO")
+        || image.isNull())
+        return std::nullopt;
+    return image;
+}
+
+HCURSOR add_cursor(CursorEntry entry)
+{
+    cursors().push_back(std::move(entry));
+    return make_handle<HCURSOR>(cursors().size() - 1, cursor_tag);
+}
+
+HICON add_icon(QIcon icon)
+{
+    icons().push_back(std::move(icon));
+    return make_handle<HICON>(icons().size() - 1, icon_tag);
+}
+
+}  // namespace
+
+HCURSOR cursor_from_file(const unsigned char* data, std::size_t size)
+{
+    if (!screen_running())
+        return nullptr;
+    const IconFileImage file = read_icon_file(data, size);
+    const std::optional<QImage> image = decode(file);
+    if (!image)
+        return nullptr;
+    CursorEntry entry;
+    entry.blank = every_pixel_transparent(*image);
+    entry.cursor = entry.blank ? QCursor(Qt::BlankCursor)
+                               : QCursor(QPixmap::fromImage(*image), file.hot_x, file.hot_y);
+    return add_cursor(entry);
+}
+
+HICON icon_from_file(const unsigned char* data, std::size_t size)
+{
+    if (!screen_running())
+        return nullptr;
+    const std::optional<QImage> image = decode(read_icon_file(data, size));
+    if (!image)
+        return nullptr;
+    return add_icon(QIcon(QPixmap::fromImage(*image)));
+}
+
+HCURSOR system_cursor(unsigned id)
+{
+    if (!screen_running())
+        return nullptr;
+    static std::vector<std::pair<unsigned, HCURSOR>> made;
+    for (const auto& [known, handle] : made) {
+        if (known == id)
+            return handle;
+    }
+    Qt::CursorShape shape;
+    switch (id) {
+    case 32512: shape = Qt::ArrowCursor; break;      // IDC_ARROW
+    case 32513: shape = Qt::IBeamCursor; break;      // IDC_IBEAM
+    case 32514: shape = Qt::WaitCursor; break;       // IDC_WAIT
+    case 32515: shape = Qt::CrossCursor; break;      // IDC_CROSS
+    case 32516: shape = Qt::UpArrowCursor; break;    // IDC_UPARROW
+    case 32642: shape = Qt::SizeFDiagCursor; break;  // IDC_SIZENWSE
+    case 32643: shape = Qt::SizeBDiagCursor; break;  // IDC_SIZENESW
+    case 32644: shape = Qt::SizeHorCursor; break;    // IDC_SIZEWE
+    case 32645: shape = Qt::SizeVerCursor; break;    // IDC_SIZENS
+    case 32646: shape = Qt::SizeAllCursor; break;    // IDC_SIZEALL
+    default: return nullptr;
+    }
+    HCURSOR handle = add_cursor(CursorEntry{QCursor(shape), false});
+    made.emplace_back(id, handle);
+    return handle;
+}
+
+HICON system_icon(unsigned id)
+{
+    if (!screen_running() || id < 32512 || id > 32517)  // IDI_APPLICATION .. IDI_WINLOGO
+        return nullptr;
+    static std::vector<std::pair<unsigned, HICON>> made;
+    for (const auto& [known, handle] : made) {
+        if (known == id)
+            return handle;
+    }
+    QStyle::StandardPixmap kind = QStyle::SP_DesktopIcon;
+    if (id == 32513)
+        kind = QStyle::SP_MessageBoxCritical;  // IDI_HAND
+    else if (id == 32514)
+        kind = QStyle::SP_MessageBoxQuestion;  // IDI_QUESTION
+    else if (id == 32515)
+        kind = QStyle::SP_MessageBoxWarning;   // IDI_EXCLAMATION
+    else if (id == 32516)
+        kind = QStyle::SP_MessageBoxInformation;  // IDI_ASTERISK
+    HICON handle = add_icon(QApplication::style()->standardIcon(kind));
+    made.emplace_back(id, handle);
+    return handle;
+}
+
+bool cursor_is_blank(HCURSOR cursor)
+{
+    const auto index = index_of(cursor, cursor_tag, cursors().size());
+    return index && cursors()[*index].blank;
+}
+
+bool cursor_exists(HCURSOR cursor)
+{
+    return index_of(cursor, cursor_tag, cursors().size()).has_value();
+}
+
+bool icon_exists(HICON icon) { return index_of(icon, icon_tag, icons().size()).has_value(); }
+
+void native_set_cursor(HWND hwnd, HCURSOR cursor)
+{
+    QWidget* widget = widget_for(hwnd);
+    if (widget == nullptr)
+        return;
+    const auto index = index_of(cursor, cursor_tag, cursors().size());
+    if (index)
+        widget->setCursor(cursors()[*index].cursor);
+    else
+        widget->unsetCursor();
+}
+
+void native_set_icon(HWND hwnd, HICON icon)
+{
+    QWidget* widget = widget_for(hwnd);
+    const auto index = index_of(icon, icon_tag, icons().size());
+    if (widget != nullptr && widget->isWindow() && index)
+        widget->setWindowIcon(icons()[*index]);
+}
+
+}  // namespace screen

@@ -1,0 +1,156 @@
+#include "platform/qt/screen.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include <X11/Xlib.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <unistd.h>
+
+namespace screen {
+namespace {
+
+bool has_env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// Qt ends the process when its platform cannot start; a program must rather say why and
+// end with the framework's status for a main window that could not be made.
+QtMessageHandler previous_handler = nullptr;
+void fatal_ends_cleanly(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "cannot start the screen: %s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        _exit(253);  // the old framework's status -3 as an exit code
+    }
+    if (previous_handler)
+        previous_handler(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+// Only the X11 case can be asked without Qt: a display that does not answer would make Qt
+// end the process.
+bool x_display_answers()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return false;
+    XCloseDisplay(display);
+    return true;
+}
+
+bool configured_display(std::string* why)
+{
+    if (has_env("QT_QPA_PLATFORM") || has_env("WAYLAND_DISPLAY"))
+        return true;
+    if (!has_env("DISPLAY")) {
+        *why = "no display: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are all unset";
+        return false;
+    }
+    if (!x_display_answers()) {
+        *why = std::string("the X display ") + std::getenv("DISPLAY") + " does not answer";
+        return false;
+    }
+    return true;
+}
+
+std::mutex wait_mutex;
+std::condition_variable wait_signal;
+bool woken = false;
+
+}  // namespace
+
+bool screen_start(std::string* why)
+{
+    std::string ignored;
+    if (why == nullptr)
+        why = &ignored;
+    if (QCoreApplication::instance() != nullptr) {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+            *why = "the program runs Qt without widgets";
+            return false;
+        }
+        return true;
+    }
+    if (!configured_display(why))
+        return false;
+    previous_handler = qInstallMessageHandler(fatal_ends_cleanly);
+    // the command line is the program's own, never options for Qt
+    static int argc = 1;
+    static char name[] = "tavrin";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = new QApplication(argc, argv);
+    application->setQuitOnLastWindowClosed(false);
+    return true;
+}
+
+bool screen_running()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+RECT screen_geometry()
+{
+    QScreen* primary = screen_running() ? QGuiApplication::primaryScreen() : nullptr;
+    if (primary == nullptr)
+        return RECT{0, 0, 640, 480};
+    const QRect area = primary->geometry();
+    return RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
+void pump_events()
+{
+    if (!screen_running())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void wait_for_events(int timeout_ms)
+{
+    if (!screen_running()) {
+        std::unique_lock<std::mutex> lock(wait_mutex);
+        if (timeout_ms < 0)
+            wait_signal.wait(lock, [] { return woken; });
+        else
+            wait_signal.wait_for(lock, std::chrono::milliseconds(timeout_ms), [] { return woken; });
+        woken = false;
+        return;
+    }
+    if (timeout_ms == 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    if (timeout_ms > 0)
+        deadline.start(timeout_ms);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void wake_event_loop()
+{
+    if (!screen_running()) {
+        std::lock_guard<std::mutex> lock(wait_mutex);
+        woken = true;
+        wait_signal.notify_all();
+        return;
+    }
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        QAbstractEventDispatcher::instance(QCoreApplication::instance()->thread())->wakeUp();
+}
+
+}  // namespace screen

@@ -1,0 +1,198 @@
+#include "platform/qt/qtstrings.h"
+#include "platform/qt/qtwindows.h"
+#include "platform/qt/screen.h"
+#include "platform/qt/surfacewidget.h"
+#include "platform/user/screenevents.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+namespace screen {
+namespace {
+
+const char* const hwnd_property = "tavrin_hwnd";
+
+std::unordered_map<HWND, QPointer<QWidget>>& widgets()
+{
+    static std::unordered_map<HWND, QPointer<QWidget>> table;
+    return table;
+}
+
+std::string upper(const char* text)
+{
+    std::string result = text ? text : "";
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return result;
+}
+
+std::map<std::string, WidgetFactory>& factories()
+{
+    static std::map<std::string, WidgetFactory> registered;
+    return registered;
+}
+
+QRect to_qrect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+Qt::WindowFlags top_level_flags(DWORD style)
+{
+    if ((style & WS_CAPTION) != WS_CAPTION)
+        return Qt::Window | Qt::FramelessWindowHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+QWidget* make_widget(const NativeSpec& spec, QWidget* parent)
+{
+    auto factory = factories().find(upper(spec.class_name));
+    if (factory != factories().end() && spec.create_struct != nullptr)
+        return factory->second(spec.hwnd, parent,
+                               *static_cast<const CREATESTRUCT*>(spec.create_struct));
+    return new SurfaceWidget(spec.hwnd, parent);
+}
+
+void track_focus()
+{
+    static bool connected = false;
+    if (connected)
+        return;
+    connected = true;
+    QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
+        winuser::report_focus(now ? hwnd_for(now) : nullptr);
+    });
+}
+
+}  // namespace
+
+QWidget* widget_for(HWND hwnd)
+{
+    auto it = widgets().find(hwnd);
+    return it == widgets().end() ? nullptr : it->second.data();
+}
+
+HWND hwnd_for(const QWidget* widget)
+{
+    for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
+        const QVariant value = at->property(hwnd_property);
+        if (value.isValid())
+            return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(value.toULongLong()));
+    }
+    return nullptr;
+}
+
+void register_widget_factory(const char* class_name, WidgetFactory factory)
+{
+    factories()[upper(class_name)] = factory;
+}
+
+bool native_create(const NativeSpec& spec)
+{
+    if (!screen_running())
+        return false;
+    track_focus();
+    QWidget* parent = spec.parent ? widget_for(spec.parent) : nullptr;
+    QWidget* widget = make_widget(spec, parent);
+    if (widget == nullptr)
+        return false;
+    widget->setProperty(hwnd_property,
+                        QVariant::fromValue(static_cast<qulonglong>(
+                            reinterpret_cast<std::uintptr_t>(spec.hwnd))));
+    if (parent == nullptr) {
+        widget->setWindowFlags(top_level_flags(spec.style));
+        widget->setWindowTitle(to_qstring(spec.title));
+    }
+    widget->setGeometry(to_qrect(spec.rect));
+    if (spec.style & WS_DISABLED)
+        widget->setEnabled(false);
+    widgets()[spec.hwnd] = widget;
+    return true;
+}
+
+void native_destroy(HWND hwnd)
+{
+    auto it = widgets().find(hwnd);
+    if (it == widgets().end())
+        return;
+    QPointer<QWidget> widget = it->second;
+    widgets().erase(it);
+    if (widget) {
+        widget->hide();
+        widget->setProperty(hwnd_property, QVariant());
+        widget->deleteLater();  // it may be inside one of its own event handlers
+    }
+}
+
+void native_show(HWND hwnd, NativeShow how)
+{
+    QWidget* widget = widget_for(hwnd);
+    if (widget == nullptr)
+        return;
+    switch (how) {
+    case NativeShow::hide: widget->hide(); return;
+    case NativeShow::normal: widget->show(); break;
+    case NativeShow::minimized: widget->showMinimized(); return;
+    case NativeShow::maximized: widget->showMaximized(); break;
+    case NativeShow::covering:
+        // sized by us, so it covers the screen with or without a window manager
+        widget->setGeometry(to_qrect(screen_geometry()));
+        widget->showFullScreen();
+        break;
+    }
+    if (widget->isWindow()) {
+        widget->raise();
+        widget->activateWindow();
+    }
+}
+
+void native_set_geometry(HWND hwnd, RECT rect)
+{
+    if (QWidget* widget = widget_for(hwnd))
+        widget->setGeometry(to_qrect(rect));
+}
+
+void native_set_title(HWND hwnd, const char* text)
+{
+    QWidget* widget = widget_for(hwnd);
+    if (widget != nullptr && widget->isWindow())
+        widget->setWindowTitle(to_qstring(text));
+}
+
+void native_set_enabled(HWND hwnd, bool enabled)
+{
+    if (QWidget* widget = widget_for(hwnd))
+        widget->setEnabled(enabled);
+}
+
+void native_set_focus(HWND hwnd)
+{
+    if (QWidget* widget = widget_for(hwnd))
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void native_present(HWND hwnd, RECT surface_rect)
+{
+    if (QWidget* widget = widget_for(hwnd))
+        widget->update(to_qrect(surface_rect));
+}
+
+bool native_is_control(HWND hwnd)
+{
+    QWidget* widget = widget_for(hwnd);
+    return widget != nullptr && qobject_cast<SurfaceWidget*>(widget) == nullptr;
+}
+
+}  // namespace screen

@@ -1,0 +1,34 @@
+// The widget of a plain window: shows the window's surface, reports input (platform/qt only).
+// Provides: SurfaceWidget.
+// Not provided: drawing of its own; every pixel comes from the window layer's surface.
+#pragma once
+
+#include "platform/wintypes.h"
+
+#include <QWidget>
+
+class SurfaceWidget : public QWidget {
+    Q_OBJECT
+public:
+    SurfaceWidget(HWND hwnd, QWidget* parent);
+
+    HWND hwnd() const { return m_hwnd; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void post_key(QKeyEvent* event, bool down);
+    void post_button(QMouseEvent* event, int kind);
+
+    HWND m_hwnd;
+};

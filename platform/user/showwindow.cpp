@@ -1,0 +1,85 @@
+#include "platform/qt/screen.h"
+#include "platform/user/message.h"
+#include "platform/user/window.h"
+#include "platform/user/windowstate.h"
+
+using namespace winuser;
+
+namespace {
+
+bool shows_maximized(int show) { return show == SW_SHOWMAXIMIZED; }
+bool shows_minimized(int show)
+{
+    return show == SW_SHOWMINIMIZED || show == SW_MINIMIZE || show == SW_SHOWMINNOACTIVE;
+}
+
+screen::NativeShow native_form(WindowRecord& window, int show)
+{
+    if (show == SW_HIDE)
+        return screen::NativeShow::hide;
+    if (window.style & WS_CHILD)
+        return screen::NativeShow::normal;
+    if (shows_minimized(show))
+        return screen::NativeShow::minimized;
+    if ((window.style & WS_POPUP) && (shows_maximized(show) || (window.style & WS_MAXIMIZE)))
+        return screen::NativeShow::covering;
+    if (shows_maximized(show))
+        return screen::NativeShow::maximized;
+    return screen::NativeShow::normal;
+}
+
+// A pop-up shown maximized covers the screen from now on: resize it and tell it so.
+void become_covering(HWND hwnd, WindowRecord& window)
+{
+    const RECT before = window.rect;
+    make_covering(window);
+    screen::native_set_geometry(hwnd, window.rect);
+    const bool resized = before.right - before.left != client_width(window)
+        || before.bottom - before.top != client_height(window);
+    if (resized) {
+        ensure_surface(window);
+        invalidate_all(window, true);
+        SendMessage(hwnd, WM_SIZE, SIZE_MAXIMIZED,
+                    MAKELPARAM(static_cast<WORD>(client_width(window)),
+                               static_cast<WORD>(client_height(window))));
+    }
+    screen::keep_screen_awake(hwnd, true);
+}
+
+}  // namespace
+
+BOOL ShowWindow(HWND hwnd, int show)
+{
+    WindowRecord* window = find_window(hwnd);
+    if (window == nullptr)
+        return FALSE;
+    const BOOL was_visible = window->visible ? TRUE : FALSE;
+    const screen::NativeShow how = native_form(*window, show);
+    if (how == screen::NativeShow::covering)
+        become_covering(hwnd, *window);
+    window = find_window(hwnd);
+    if (window == nullptr)
+        return was_visible;
+    const bool visible = how != screen::NativeShow::hide;
+    if (visible != window->visible) {
+        window->visible = visible;
+        SendMessage(hwnd, WM_SHOWWINDOW, visible ? TRUE : FALSE, 0);
+        window = find_window(hwnd);
+        if (window == nullptr)
+            return was_visible;
+        if (visible)
+            invalidate_all(*window, true);
+    }
+    screen::native_show(hwnd, how);
+    return was_visible;
+}
+
+BOOL IsWindowVisible(HWND hwnd)
+{
+    for (HWND at = hwnd; at != nullptr; at = GetParent(at)) {
+        const WindowRecord* window = find_window(at);
+        if (window == nullptr || !window->visible)
+            return FALSE;
+    }
+    return hwnd != nullptr;
+}

@@ -1,0 +1,33 @@
+// Shared steps of the window layer: surfaces, the covering layout, the error of the last
+// creation. For platform/user's own files.
+// Provides: ensure_surface, set_window_error, covering_origin, make_covering, invalidate_all.
+// Not provided: anything a program calls.
+#pragma once
+
+#include "platform/user/windowtable.h"
+
+#include <string>
+
+namespace winuser {
+
+// Sizes the window's surface to its client area; the pixels are kept when the size is
+// unchanged and cleared to black when it changes. False when the size is empty or too large.
+bool ensure_surface(WindowRecord& window);
+
+void set_window_error(std::string reason);
+
+// Where client (0, 0) of a covering window lies on a screen of that size.
+POINT covering_origin(int screen_width, int screen_height);
+
+// Turns a maximized pop-up into a window covering the primary screen, with its client origin
+// offset so that the 640 x 480 area lies in the middle.
+void make_covering(WindowRecord& window);
+bool is_covering(const WindowRecord& window);
+
+void invalidate_all(WindowRecord& window, bool erase);
+
+// The window's rectangle as the screen places it: screen coordinates for a top-level window,
+// the parent's surface coordinates for a child.
+RECT native_rect(const WindowRecord& window);
+
+}  // namespace winuser

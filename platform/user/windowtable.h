@@ -1,0 +1,58 @@
+// The live windows, for the window layer's own use.
+// Provides: WindowRecord, find_window, add_window, remove_window, windows_in_creation_order.
+// Not provided: anything a program calls; see window.h.
+//
+// Handles are numbers from 1 to 0xFFFF, so the low word of a handle names the window (a
+// control notification carries it that way). A number is not handed out again while another
+// is free, so a stale handle fails rather than reaching a newer window.
+#pragma once
+
+#include "platform/gdi/surface.h"
+#include "platform/user/windowclass.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace winuser {
+
+struct WindowRecord {
+    HWND handle = nullptr;
+    std::shared_ptr<const WindowClass> window_class;
+    WNDPROC proc = nullptr;
+    DWORD style = 0;
+    DWORD ex_style = 0;
+    HWND parent = nullptr;
+    int id = 0;
+    HINSTANCE instance = nullptr;
+    std::string text;
+    RECT rect{};          // screen coordinates (top-level) or the parent's client coordinates
+    POINT origin{};       // where client (0, 0) lies on the surface
+    bool visible = false;
+    bool enabled = true;
+    bool destroying = false;
+    LONG_PTR user_data = 0;
+    std::vector<BYTE> extra;  // cbWndExtra bytes
+    std::map<std::string, HANDLE> properties;
+    std::vector<HWND> children;  // creation order
+
+    // painting
+    bool has_update = false;
+    bool erase_pending = false;
+    RECT update{};        // surface coordinates
+    std::vector<std::uint32_t> pixels;
+    Surface surface{};
+    unsigned frames_presented = 0;
+};
+
+WindowRecord* find_window(HWND hwnd);  // null for a handle that is not a live window
+HWND add_window(std::unique_ptr<WindowRecord> record);  // null when every number is taken
+void remove_window(HWND hwnd);
+std::vector<HWND> windows_in_creation_order();
+
+int client_width(const WindowRecord& window);
+int client_height(const WindowRecord& window);
+
+}  // namespace winuser

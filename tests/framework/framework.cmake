@@ -1,0 +1,3 @@
+tavrin_test(framework_responsetable_test GUI
+    SOURCES ${TEST_DIR}/responsetable_test.cpp ${PROJECT_SOURCE_DIR}/tests/platform/user/windowtesting.cpp
+    DEPS framework)
