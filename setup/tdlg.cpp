@@ -61,7 +61,7 @@ LPCSTR TDlg::GetClassName() { return "Setup"; }
 void TDlg::GetWindowClass(WNDCLASS& AWndClass)
 {
     TDialog::GetWindowClass(AWndClass);
-    AWndClass.hIcon = LoadIcon(GetModule(), "setico");
+    AWndClass.hIcon = LoadIcon(hModule, "setico");
 }
 
 void TDlg::WMInitDialog(TMessage& Msg)

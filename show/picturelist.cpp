@@ -21,6 +21,17 @@ bool compose(char (&out)[settings::name_buffer_size], const char* directory, con
 
 }  // namespace
 
+void TavrinFrame::BuildPictureList()
+{
+    char first[2];  // only whether the first picture is named matters here
+    GetPrivateProfileString(settings::section_current_pictures, "Pic0", "", first, sizeof first,
+                            settings::file_name);
+    if (first[0] != '\0')
+        ReadInit();
+    else
+        GetWindowsFiles(path, pattern);
+}
+
 void TavrinFrame::ReadInit()
 {
     delay = static_cast<short>(GetPrivateProfileInt(settings::section_delay_time, settings::key_time,

@@ -57,21 +57,14 @@ TavrinFrame::~TavrinFrame()
 void TavrinFrame::GetWindowClass(WNDCLASS& AWndClass)
 {
     TWindow::GetWindowClass(AWndClass);
-    AWndClass.hIcon = LoadIcon(GetModule(), "TAVRIN_ICON");
-    AWndClass.hCursor = LoadCursor(GetModule(), "BLANKCURS");
+    AWndClass.hIcon = LoadIcon(hModule, "TAVRIN_ICON");
+    AWndClass.hCursor = LoadCursor(hModule, "BLANKCURS");
     AWndClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOWTEXT + 1);
 }
 
 void TavrinFrame::WMCreate(TMessage&)
 {
-    char first[settings::name_buffer_size];
-    GetPrivateProfileString(settings::section_current_pictures, "Pic0", "", first, sizeof first,
-                            settings::file_name);
-    if (first[0] != '\0')
-        ReadInit();
-    else
-        GetWindowsFiles(path, pattern);
-
+    BuildPictureList();
     if (numfiles > 0) {
         SetTimer(HWindow, show_timer, title_ms, nullptr);
         image = new BMPImage;
@@ -138,7 +131,7 @@ void TavrinFrame::Paint(HDC PaintDC, PAINTSTRUCT&)
 void TavrinFrame::DrawTitle(HDC PaintDC)
 {
     if (logo == nullptr)
-        logo = LoadBitmap(GetModule(), "LOGO");
+        logo = LoadBitmap(hModule, "LOGO");
     if (logo == nullptr)
         return;
     HDC memdc = CreateCompatibleDC(PaintDC);

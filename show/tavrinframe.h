@@ -20,6 +20,7 @@ public:
     void WMKeyDown(TMessage& Msg);
     void WMLButtonDown(TMessage& Msg);
 
+    void BuildPictureList();  // the settings' pictures, or the scan when they name none
     void ReadInit();
     short GetWindowsFiles(const char* pathname, const char* patt);
 
