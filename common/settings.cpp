@@ -1,7 +1,8 @@
 #include "common/settings.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
+#include <system_error>
 
 namespace settings {
 
@@ -9,12 +10,18 @@ bool make_picture_key(int index, char* buffer, std::size_t size)
 {
     if (buffer == nullptr || size == 0)
         return false;
-    const int written = std::snprintf(buffer, size, "%s%d", picture_key_prefix, index);
-    if (written < 0 || static_cast<std::size_t>(written) >= size) {
-        buffer[0] = '\0';
-        return false;
+    constexpr std::size_t prefix = sizeof picture_key_prefix - 1;
+    char* const end = buffer + size - 1;  // room kept for the zero
+    if (size > prefix) {
+        std::memcpy(buffer, picture_key_prefix, prefix);
+        const std::to_chars_result digits = std::to_chars(buffer + prefix, end, index);
+        if (digits.ec == std::errc()) {
+            *digits.ptr = '\0';
+            return true;
+        }
     }
-    return true;
+    buffer[0] = '\0';
+    return false;
 }
 
 }  // namespace settings

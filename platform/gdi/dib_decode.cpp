@@ -38,17 +38,15 @@ Channel channel_of(DWORD mask)
     return {shift, std::countr_one(mask >> shift)};
 }
 
-// Widens an n-bit channel value to 8 bits by repeating its bits from the top.
+// Brings an n-bit channel value to 8 bits: its top bits, or its bits shifted up with zeros
+// below (5 bits abcde give abcde000), as other BMP readers (Qt's among them) do.
 std::uint32_t widen(std::uint32_t value, int bits)
 {
     if (bits == 0)
         return 0;
     if (bits >= 8)
         return (value >> (bits - 8)) & 0xFF;
-    std::uint32_t result = value << (8 - bits);
-    for (int filled = bits; filled < 8; filled *= 2)
-        result |= result >> filled;
-    return result & 0xFF;
+    return (value << (8 - bits)) & 0xFF;
 }
 
 std::uint32_t field_pixel(DWORD value, const Channel (&channels)[3])

@@ -3,8 +3,8 @@
 // Not provided: colour matching through a palette (the screen is true-colour), alpha.
 //
 // Colours are exact: table entries as they are, 8-bit channels as they are, narrower bit-field
-// channels widened by repeating their bits (5 bits abcde give abcdeabc). A colour index beyond
-// the colour table is black.
+// channels shifted up to 8 bits (5 bits abcde give abcde000), wider ones cut to their top 8
+// bits. A colour index beyond the colour table is black.
 #pragma once
 
 #include "platform/gdi/dib_format.h"

@@ -27,7 +27,7 @@ const std::string* find_value(LPCSTR section, LPCSTR key, LPCSTR file)
     g_refusal = nullptr;
     if (section == nullptr || key == nullptr)
         return nullptr;  // enumeration is not provided: read as missing
-    const profile::ResolvedName name = profile::resolve_profile_name(file);
+    const profile::ResolvedName& name = profile::resolve_profile_name(file);
     if (name.refusal != nullptr) {
         refuse(name.refusal);
         return nullptr;
@@ -85,7 +85,7 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     const std::string_view section_name = trim_blanks(section);
     if (const char* reason = check_write(section_name, key, value))
         return refuse(reason);
-    const profile::ResolvedName name = profile::resolve_profile_name(file);
+    const profile::ResolvedName& name = profile::resolve_profile_name(file);
     if (name.refusal != nullptr)
         return refuse(name.refusal);
     profile::ProfileDocument* document = profile_cache().edit(name.path);
@@ -112,6 +112,17 @@ bool flush_profile_files()
         return true;
     refuse(profile_cache().last_failure());
     return false;
+}
+
+ProfileCallSeries::ProfileCallSeries()
+{
+    profile_cache().open_series();
+}
+
+ProfileCallSeries::~ProfileCallSeries()
+{
+    if (!profile_cache().close_series())
+        g_refusal = profile_cache().last_failure();
 }
 
 const char* profile_last_refusal()

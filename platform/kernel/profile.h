@@ -1,17 +1,20 @@
 // Profile files: the old INI service.
 // Provides: GetPrivateProfileString, GetPrivateProfileInt, WritePrivateProfileString,
-//   flush_profile_files, profile_last_refusal.
+//   flush_profile_files, ProfileCallSeries, profile_last_refusal.
 // Not provided: section or key enumeration (a null section or key reads as missing), the
 //   WIN.INI calls, quotes stripped from values, names outside the Windows directory.
 //
-// A bare file name resolves in the Windows directory (platform/kernel/windir.h). Sections and
-// keys match ignoring ASCII case; blanks around names and values are trimmed on reading.
+// A bare file name resolves in the Windows directory (platform/kernel/windir.h); a symbolic
+// link there is read through, and a write replaces the link itself, so nothing outside the
+// folder is ever written. Sections and keys match ignoring ASCII case; blanks around names
+// and values are trimmed on reading.
 //
 // Writes are held in a write-back cache and reach the disk together, each file replaced
 // atomically, at the end of a series of writes: WritePrivateProfileString(NULL, NULL, NULL,
-// file), flush_profile_files() (the message loop calls it after each dispatched message) or
-// the process's exit. Reads see pending writes; without pending writes a file changed on disk
-// is noticed and read again.
+// file), flush_profile_files(), the end of a ProfileCallSeries (the message loop runs each
+// dispatched message in one) or the process's exit. Reads see pending writes; without pending writes a file changed on disk
+// (size, modification time, identity) is noticed and read again: at every call, or, inside a
+// ProfileCallSeries, at the first call of the series.
 #pragma once
 
 #include "platform/wintypes.h"
@@ -35,6 +38,18 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
 // Writes every pending change to disk now. False when some file could not be replaced; its
 // pending changes are then dropped.
 bool flush_profile_files();
+
+// A series of profile calls made as one operation, such as one response function: the message
+// loop opens one around each dispatched message. Inside it, each file is compared with the
+// disk once, at its first use, so a series of reads sees one consistent file and costs one
+// lookup per call. Series nest; the end of the outermost one flushes, as flush_profile_files().
+class ProfileCallSeries {
+public:
+    ProfileCallSeries();
+    ~ProfileCallSeries();  // a failed flush is kept for profile_last_refusal()
+    ProfileCallSeries(const ProfileCallSeries&) = delete;
+    ProfileCallSeries& operator=(const ProfileCallSeries&) = delete;
+};
 
 // Why the last profile call refused or failed, or null when it did not.
 const char* profile_last_refusal();

@@ -34,6 +34,12 @@ public:
 
     const char* last_failure() const { return m_last_failure; }
 
+    // A series of calls made as one operation: while one is open, each file is compared with
+    // the disk once, at its first use in the series, and is then taken as it was. Outside a
+    // series every use compares. Series nest; closing the outermost one flushes.
+    void open_series();
+    bool close_series();  // the flush result when it closed the outermost series, else true
+
 private:
     struct Entry {
         ProfileDocument document;
@@ -41,11 +47,14 @@ private:
         bool loaded = false;
         bool pending = false;
         const char* refusal = nullptr;
+        unsigned checked_in_series = 0;  // the series that last compared it with the disk
     };
     Entry& current(const std::string& path);
 
     std::unordered_map<std::string, Entry> m_files;
     const char* m_last_failure = nullptr;
+    int m_series_depth = 0;
+    unsigned m_series = 0;  // numbers the outermost series; 0 is never one
 };
 
 ProfileCache& profile_cache();

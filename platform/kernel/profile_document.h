@@ -3,6 +3,8 @@
 // Not provided: file access (profile_store.h), name checks at the API (profile_syntax.h).
 #pragma once
 
+#include "platform/kernel/profile_syntax.h"
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,6 +40,7 @@ public:
     std::vector<Entry> visible_entries() const;  // what find() answers, sorted
 
 private:
+    using NameIndex = std::unordered_map<std::string, std::size_t, FoldedHash, FoldedEqual>;
     struct Line {
         std::string text;  // without its line end
         std::string end;   // "\n", "\r\n", or "" for a last line without one
@@ -50,7 +53,7 @@ private:
         bool preamble = false;  // lines before the first section header
         bool removed = false;
         std::vector<Line> lines;  // the header first, except in the preamble
-        std::unordered_map<std::string, std::size_t> keys;  // folded key -> first such line
+        NameIndex keys;  // folded key -> first such line
         std::size_t last_key_line = 0;  // new keys go after it (the header when none)
     };
 
@@ -58,10 +61,13 @@ private:
     Section* first_section(std::string_view section);
     const Section* first_section(std::string_view section) const;
     void end_last_line();
+    Section& section_for_write(std::string_view section);
+    static bool replace_value(Line& line, std::string_view value);
+    void insert_key(Section& section, std::string_view key, std::string_view value);
     static Line make_key_line(std::string_view key, std::string_view value, std::string_view end);
 
     std::vector<Section> m_sections;
-    std::unordered_map<std::string, std::size_t> m_index;  // folded name -> first section
+    NameIndex m_index;  // folded name -> first section
     std::string m_line_end = "\n";  // the file's own, LF for a new file
     bool m_bom = false;             // written back as it was read
 };

@@ -2,6 +2,8 @@
 
 #include "platform/kernel/windir.h"
 
+#include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace profile {
@@ -23,9 +25,7 @@ const char* check_bare_name(std::string_view name)
     return nullptr;
 }
 
-}  // namespace
-
-ResolvedName resolve_profile_name(const char* name)
+ResolvedName resolve(const char* name)
 {
     ResolvedName resolved;
     if (name == nullptr) {
@@ -41,6 +41,50 @@ ResolvedName resolve_profile_name(const char* name)
     }
     resolved.path = folder + "/" + name;
     return resolved;
+}
+
+// The inputs of a resolution: the name and the variables the Windows directory is made from.
+struct Inputs {
+    std::string name;
+    std::optional<std::string> config_home;
+    std::optional<std::string> home;
+
+    static std::optional<std::string> variable(const char* which)
+    {
+        const char* value = std::getenv(which);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    static Inputs of(const char* name)
+    {
+        return Inputs{name, variable("XDG_CONFIG_HOME"), variable("HOME")};
+    }
+    static bool same(const std::optional<std::string>& kept, const char* value)
+    {
+        return kept ? value != nullptr && *kept == value : value == nullptr;
+    }
+    bool same_as(const char* other_name) const
+    {
+        return name == other_name && same(config_home, std::getenv("XDG_CONFIG_HOME"))
+            && same(home, std::getenv("HOME"));
+    }
+};
+
+}  // namespace
+
+// Every call of the settings reader names the same file: the last answer is kept, and given
+// again while the name and the environment it came from are unchanged.
+const ResolvedName& resolve_profile_name(const char* name)
+{
+    static Inputs last_inputs;
+    static ResolvedName last;
+    static bool known = false;
+    if (name != nullptr && known && last_inputs.same_as(name))
+        return last;
+    last = resolve(name);
+    known = name != nullptr;
+    if (known)
+        last_inputs = Inputs::of(name);
+    return last;
 }
 
 }  // namespace profile

@@ -15,6 +15,7 @@ struct ResolvedName {
 // Refuses a null or empty name, ".", "..", a name holding '/', '\' or ':' (a folder or drive
 // part) or a control character, and any name when there is no Windows directory, so nothing
 // is ever read or written outside the settings folder.
-ResolvedName resolve_profile_name(const char* name);
+// The result stays valid until the next call.
+const ResolvedName& resolve_profile_name(const char* name);
 
 }  // namespace profile

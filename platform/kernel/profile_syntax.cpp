@@ -1,5 +1,7 @@
 #include "platform/kernel/profile_syntax.h"
 
+#include <cstdint>
+
 namespace profile {
 
 namespace {
@@ -7,6 +9,11 @@ namespace {
 bool is_blank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool has_line_break(std::string_view text)
@@ -28,11 +35,28 @@ std::string_view trim_blanks(std::string_view text)
 std::string fold_case(std::string_view text)
 {
     std::string folded(text);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : folded)
+        c = lower(c);
     return folded;
+}
+
+std::size_t FoldedHash::operator()(std::string_view text) const
+{
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a offset basis
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;  // FNV prime
+    return static_cast<std::size_t>(hash);
+}
+
+bool FoldedEqual::operator()(std::string_view a, std::string_view b) const
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
 }
 
 LineParts parse_line(std::string_view line)

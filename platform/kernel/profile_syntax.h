@@ -4,6 +4,7 @@
 // Not provided: quotes around values (kept as part of the value), '#' comments.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,17 @@ std::string_view trim_blanks(std::string_view text);
 
 // ASCII letters to lower case; every other byte is kept, so any name folds safely.
 std::string fold_case(std::string_view text);
+
+// Hashing and equality that ignore ASCII case, so an index looks names up as given,
+// without folding a copy first.
+struct FoldedHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const;
+};
+struct FoldedEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
 
 enum class LineKind { other, section, key };
 

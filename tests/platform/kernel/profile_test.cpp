@@ -1,4 +1,5 @@
 #include "platform/kernel/profile.h"
+#include "platform/kernel/profile_store.h"
 
 #include "common/settings.h"
 #include "support/files.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -282,4 +284,73 @@ TEST_F(Profile, a_flush_that_cannot_write_fails_and_drops_its_changes)
     EXPECT_NE(profile_last_refusal(), nullptr);
     EXPECT_EQ(read_string("S", "k"), "<d>") << "reads show the disk again";
     EXPECT_TRUE(flush_profile_files()) << "nothing is left pending";
+}
+
+TEST_F(Profile, a_call_series_reads_one_consistent_file)
+{
+    put("[S]\nk=one\n");
+    {
+        ProfileCallSeries series;
+        EXPECT_EQ(read_string("S", "k"), "one");
+        put("[S]\nk=three\n");
+        EXPECT_EQ(read_string("S", "k"), "one") << "the series keeps the file it first saw";
+    }
+    EXPECT_EQ(read_string("S", "k"), "three");
+}
+
+TEST_F(Profile, the_end_of_the_outermost_series_flushes)
+{
+    {
+        ProfileCallSeries outer;
+        {
+            ProfileCallSeries inner;
+            WritePrivateProfileString("S", "k", "v", ini);
+        }
+        EXPECT_FALSE(file_exists(ini_path())) << "an inner series does not flush";
+    }
+    EXPECT_EQ(read_file(ini_path()), "[S]\nk=v\n");
+}
+
+TEST_F(Profile, the_bare_name_follows_the_windows_directory_as_it_changes)
+{
+    put("[S]\nk=first\n");
+    EXPECT_EQ(read_string("S", "k"), "first");
+    write_file(temp() / "other/tavrin/tavrin.ini", "[S]\nk=second\n");
+    setenv("XDG_CONFIG_HOME", (temp() / "other").c_str(), 1);
+    EXPECT_EQ(read_string("S", "k"), "second");
+    const char* old_home = std::getenv("HOME");
+    const std::string saved_home = old_home ? old_home : "";
+    unsetenv("XDG_CONFIG_HOME");  // the fixture restores it
+    setenv("HOME", (temp() / "home").c_str(), 1);
+    write_file(temp() / "home/.config/tavrin/tavrin.ini", "[S]\nk=third\n");
+    EXPECT_EQ(read_string("S", "k"), "third");
+    if (old_home)
+        setenv("HOME", saved_home.c_str(), 1);
+    else
+        unsetenv("HOME");
+}
+
+TEST_F(Profile, a_file_beyond_the_size_cap_is_refused_and_kept)
+{
+    put("[S]\nk=v\n");
+    const off_t beyond = static_cast<off_t>(profile::max_profile_file_size) + 1;
+    ASSERT_EQ(truncate(ini_path().c_str(), beyond), 0);  // sparse: nothing is really written
+    EXPECT_EQ(read_string("S", "k"), "<d>");
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "w", ini)) << "rewriting would lose it";
+    ASSERT_TRUE(flush_profile_files());
+    struct stat info {};
+    ASSERT_EQ(stat(ini_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, beyond);
+}
+
+TEST_F(Profile, a_symbolic_link_is_read_through_and_replaced_never_followed_out)
+{
+    write_file(temp() / "elsewhere.ini", "[S]\nk=linked\n");
+    make_folder(windir());
+    ASSERT_EQ(symlink((temp() / "elsewhere.ini").c_str(), ini_path().c_str()), 0);
+    EXPECT_EQ(read_string("S", "k"), "linked");
+    WritePrivateProfileString("S", "k", "own", ini);
+    ASSERT_TRUE(flush_profile_files());
+    EXPECT_EQ(read_file(temp() / "elsewhere.ini"), "[S]\nk=linked\n");
+    EXPECT_EQ(read_file(ini_path()), "[S]\nk=own\n");
 }

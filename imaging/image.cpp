@@ -1,0 +1,87 @@
+#include "imaging/image.h"
+
+#include "imaging/dib_block.h"
+#include "platform/gdi/gdiobj.h"
+#include "platform/kernel/globalmem.h"
+
+#include <cassert>
+#include <cstring>
+
+ImageData::~ImageData()
+{
+    if (p_dib) {
+        HGLOBAL block = GlobalHandle(p_dib);
+        GlobalUnlock(block);
+        GlobalFree(block);
+    }
+    if (hpal)
+        DeleteObject(hpal);
+    if (hbm_ddb)
+        DeleteObject(hbm_ddb);
+}
+
+Image::Image() : imdata(new ImageData) {}
+
+Image::Image(const Image& img) : imdata(img.imdata) { ++imdata->count; }
+
+Image::~Image() { release(); }
+
+int Image::read(const char*) { return 0; }
+int Image::write(const char*) { return 0; }
+
+void Image::release()
+{
+    assert(imdata->count > 0);
+    if (--imdata->count == 0)
+        delete imdata;
+    imdata = nullptr;
+}
+
+Image& Image::operator=(const Image& img)
+{
+    image_data(&img);
+    return *this;
+}
+
+void Image::image_data(const Image* img)
+{
+    // Counting the source first makes assigning an image to itself harmless.
+    ImageData* source = img->imdata;
+    ++source->count;
+    release();
+    imdata = source;
+}
+
+void Image::detach()
+{
+    release();
+    imdata = new ImageData;
+}
+
+unsigned Image::width()
+{
+    return imdata->p_dib ? dib_width(imdata->p_dib) : imdata->w;
+}
+
+unsigned Image::height()
+{
+    return imdata->p_dib ? dib_height(imdata->p_dib) : imdata->h;
+}
+
+unsigned Image::numcolors()
+{
+    return imdata->p_dib ? dib_numcolors(imdata->p_dib) : 0;
+}
+
+HBITMAP Image::get_ddb() { return imdata->hbm_ddb; }
+
+void* Image::get_dib() { return imdata->p_dib; }
+
+int Image::image_loaded() { return imdata->p_dib ? 1 : 0; }
+
+void Image::attach_dib(void* dib)
+{
+    assert(!imdata->p_dib);
+    imdata->p_dib = dib;
+    imdata->bytes_per_line = dib_bytes_per_line(dib);
+}

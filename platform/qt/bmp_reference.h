@@ -1,0 +1,15 @@
+// Qt's own BMP reader behind a plain C++ call: the independent reference that tests and
+// benchmarks measure our decoder against.
+// Provides: decode_bmp_with_qt.
+// Not provided: anything the programs use; this is a yardstick, not a code path.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Decodes a whole BMP file held in memory with QImage::loadFromData and converts it to
+// RGB32; `pixels` gets width x height values 0x00RRGGBB, rows top down. False when Qt
+// refuses the file.
+bool decode_bmp_with_qt(const void* data, std::size_t size, std::vector<std::uint32_t>& pixels,
+                        int* width = nullptr, int* height = nullptr);

@@ -1,0 +1,70 @@
+#include "platform/user/dlgdirlisting.h"
+
+#include "platform/dos/curdir.h"
+#include "platform/dos/dosname.h"
+#include "platform/dos/dospath.h"
+#include "platform/dos/drivemap.h"
+#include "platform/dos/hostdir.h"
+#include "platform/user/dlgdir.h"
+
+namespace {
+
+constexpr std::size_t directory_buffer = 260;  // getcurdir's buffer
+
+bool is_listed_folder(const std::string& folder, const std::string& name)
+{
+    if (name.empty() || name[0] == '.' || !dos::is_carriable_name(name))
+        return false;
+    return dos::inspect_entry(folder + "/" + name).kind == dos::EntryKind::folder;
+}
+
+std::string current_directory_of_drive()
+{
+    char directory[directory_buffer] = {};
+    if (dos::getcurdir(0, directory) != 0)
+        return {};
+    return directory;
+}
+
+}  // namespace
+
+bool enter_spec_directory(const DirSpec& spec)
+{
+    std::string drive_prefix;
+    if (spec.drive != 0)
+        drive_prefix = std::string(1, spec.drive) + ":";
+    // The directory first: chdir changes that drive's directory but not the current drive,
+    // so a refusal here leaves everything as it was.
+    if (!spec.directory.empty() && dos::chdir((drive_prefix + spec.directory).c_str()) != 0)
+        return false;
+    if (spec.drive != 0 && dos::_chdrive(spec.drive - 'a' + 1) != 0)
+        return false;
+    return true;
+}
+
+std::vector<DirListEntry> current_directory_rows(UINT attributes)
+{
+    std::vector<DirListEntry> rows;
+    if (attributes & DDL_DIRECTORY) {
+        const dos::Resolution here = dos::resolve_path(".");
+        if (here && here.path.kind == dos::EntryKind::folder) {
+            for (const std::string& name : dos::list_folder(here.path.host_path)) {
+                if (is_listed_folder(here.path.host_path, name))
+                    rows.push_back({DirEntryKind::folder, name});
+            }
+        }
+        if (!current_directory_of_drive().empty())
+            rows.push_back({DirEntryKind::parent, ".."});
+    }
+    if (attributes & DDL_DRIVES) {
+        for (int drive : dos::mapped_drives())
+            rows.push_back({DirEntryKind::drive, std::string(1, static_cast<char>('a' + drive))});
+    }
+    return rows;
+}
+
+std::string current_directory_text()
+{
+    const std::string letter(1, static_cast<char>('A' + dos::getdisk()));
+    return letter + ":\\" + current_directory_of_drive();
+}

@@ -1,0 +1,222 @@
+#include "imaging/bmpimage.h"
+#include "picture_dir.h"
+#include "platform/kernel/globalmem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+using BmpRead = PictureDir;
+
+BmpSpec eight_bit(int width, int height, std::size_t colors = 256)
+{
+    BmpSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.bit_count = 8;
+    for (std::size_t i = 0; i < colors; ++i)
+        spec.colors.push_back(static_cast<std::uint32_t>(i * 0x010203));
+    spec.bits = pack_rows(width, height < 0 ? -height : height, 8,
+                          [](int x, int r) { return std::uint32_t(x + 7 * r) & 0xFF; });
+    return spec;
+}
+
+BmpSpec true_color(int width, int height)
+{
+    BmpSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.bits = pack_rows(width, height < 0 ? -height : height, 24,
+                          [](int x, int r) { return std::uint32_t(x * 0x112233 + r * 0x030201); });
+    return spec;
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    int want;
+};
+
+TEST_F(BmpRead, accepts_and_refuses_files)
+{
+    const std::string good = bmp_file(true_color(3, 2));
+    BmpSpec core = true_color(3, 2);
+    core.header_size = 12;
+    BmpSpec table_past_end = eight_bit(2, 2);
+    std::string cut_table = bmp_file(table_past_end).substr(0, 14 + 40 + 100);
+    std::string bits_in_table = bmp_file(eight_bit(2, 2));
+    put32(bits_in_table, 10, 14 + 40 + 4);
+    std::string bits_past_end = good;
+    put32(bits_past_end, 10, static_cast<DWORD>(good.size() + 1));
+    BmpSpec rle = eight_bit(4, 2);
+    rle.compression = BI_RLE8;
+    rle.bits = "\x02\x01";  // a run, then the stream ends: drawn as far as it goes
+    const ReadCase cases[] = {
+        {"24 bit", good, 1},
+        {"8 bit", bmp_file(eight_bit(5, 3)), 1},
+        {"top down", bmp_file(true_color(3, -2)), 1},
+        {"no BM", "XM" + good.substr(2), 0},
+        {"empty file", "", 0},
+        {"header only", good.substr(0, 14), 0},
+        {"one byte after the header", good.substr(0, 15), 0},
+        {"core header", bmp_file(core), 0},
+        {"colour table past the end", cut_table, 0},
+        {"bits start inside the colour table", bits_in_table, 0},
+        {"bits start past the end", bits_past_end, 0},
+        {"uncompressed bits cut short", good.substr(0, good.size() - 7), 0},
+        {"last row's padding missing", good.substr(0, good.size() - 3), 1},
+        {"compressed bits ending early", bmp_file(rle), 1},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BMPImage image;
+        EXPECT_EQ(image.read(put("case.bmp", c.bytes).c_str()), c.want) << image.last_refusal();
+        EXPECT_EQ(image.image_loaded(), c.want);
+        EXPECT_EQ(c.want == 0, image.last_refusal() != nullptr);
+    }
+}
+
+TEST_F(BmpRead, missing_file_and_folder_are_not_loaded)
+{
+    BMPImage image;
+    EXPECT_EQ(image.read("c:\\nothere.bmp"), 0);
+    make_folder(host("folder.bmp"));
+    EXPECT_EQ(image.read("c:\\folder.bmp"), 0);
+    EXPECT_EQ(image.read("q:\\unmapped.bmp"), 0);
+}
+
+TEST_F(BmpRead, dib_block_holds_the_file_after_its_header)
+{
+    const std::string file = bmp_file(eight_bit(70, 1000));  // a DIB part over 64 KB
+    BMPImage image;
+    ASSERT_EQ(image.read(put("big.bmp", file).c_str()), 1);
+    EXPECT_EQ(GlobalSize(GlobalHandle(image.get_dib())), file.size() - 14);
+    EXPECT_EQ(std::memcmp(image.get_dib(), file.data() + 14, file.size() - 14), 0);
+    EXPECT_EQ(std::memcmp(&image.bmphdr, file.data(), 14), 0);
+}
+
+TEST_F(BmpRead, names_resolve_without_regard_to_case)
+{
+    put("FOREST.BMP", bmp_file(true_color(2, 2)));
+    BMPImage image;
+    EXPECT_EQ(image.read("C:\\forest.bmp"), 1);
+}
+
+TEST_F(BmpRead, a_gap_before_the_bits_is_left_out_of_the_block)
+{
+    BmpSpec spec = true_color(2, 2);
+    spec.gap = 6;
+    std::string file = bmp_file(spec);
+    put32(file, 10, 14 + 40 + 6);  // bfOffBits points past the gap
+    BMPImage image;
+    ASSERT_EQ(image.read(put("gap.bmp", file).c_str()), 1);
+    const std::string packed = dib_bytes(true_color(2, 2));
+    ASSERT_EQ(GlobalSize(GlobalHandle(image.get_dib())), packed.size());
+    EXPECT_EQ(std::memcmp(image.get_dib(), packed.data(), packed.size()), 0);
+}
+
+TEST_F(BmpRead, failed_second_read_leaves_the_image_empty)
+{
+    BMPImage image;
+    ASSERT_EQ(image.read(put("one.bmp", bmp_file(true_color(4, 4))).c_str()), 1);
+    void* first = image.get_dib();
+    EXPECT_EQ(image.read("c:\\missing.bmp"), 0);
+    EXPECT_EQ(image.width(), 0u);
+    EXPECT_EQ(GlobalHandle(first), nullptr);  // the first picture's block is gone
+}
+
+TEST_F(BmpRead, reading_into_a_shared_body_leaves_the_other_handle_its_picture)
+{
+    BMPImage image;
+    ASSERT_EQ(image.read(put("one.bmp", bmp_file(true_color(4, 4))).c_str()), 1);
+    Image other(image);
+    ASSERT_EQ(image.read(put("two.bmp", bmp_file(true_color(6, 2))).c_str()), 1);
+    EXPECT_EQ(other.width(), 4u);
+    EXPECT_EQ(image.width(), 6u);
+    EXPECT_EQ(other.body()->count, 1);
+}
+
+TEST_F(BmpRead, huge_claim_in_a_tiny_file_is_refused_before_any_allocation)
+{
+    BmpSpec spec = eight_bit(30000, 30000);
+    spec.compression = BI_RLE8;
+    spec.colors.resize(2);
+    spec.bits = std::string(90, '\0');
+    BMPImage image;
+    EXPECT_EQ(image.read(put("huge.bmp", bmp_file(spec)).c_str()), 0);
+    EXPECT_STREQ(image.last_refusal(), "device bitmap larger than 256 MiB");
+}
+
+using BmpWrite = PictureDir;
+
+TEST_F(BmpWrite, round_trip_gives_the_same_bytes)
+{
+    BmpSpec rle = eight_bit(4, 2);
+    rle.compression = BI_RLE8;
+    rle.bits = rle_encode(4, 2, false, [](int x, int) { return unsigned(x / 2); });
+    BmpSpec fields = true_color(3, 2);
+    fields.bit_count = 32;
+    fields.header_size = 124;
+    fields.compression = BI_BITFIELDS;
+    fields.masks[0] = 0xFF0000, fields.masks[1] = 0xFF00, fields.masks[2] = 0xFF;
+    fields.bits = pack_rows(3, 2, 32, [](int x, int) { return std::uint32_t(x * 0x10101); });
+    BmpSpec sixteen = eight_bit(5, 3, 16);
+    const std::string files[] = {bmp_file(true_color(3, 2)), bmp_file(eight_bit(5, 3)),
+                                 bmp_file(rle), bmp_file(fields), bmp_file(sixteen),
+                                 bmp_file(true_color(7, -3))};
+    for (const std::string& file : files) {
+        BMPImage image;
+        ASSERT_EQ(image.read(put("in.bmp", file).c_str()), 1);
+        ASSERT_EQ(image.write("c:\\out.bmp"), 1);
+        EXPECT_EQ(read_file(host("out.bmp")), file);
+    }
+}
+
+TEST_F(BmpWrite, offsets_follow_the_colour_table)
+{
+    struct Case {
+        BmpSpec spec;
+        DWORD off_bits;
+    } cases[] = {{eight_bit(2, 2), 1078}, {true_color(2, 2), 54}, {eight_bit(2, 2, 16), 118}};
+    for (const Case& c : cases) {
+        BMPImage image;
+        ASSERT_EQ(image.read(put("in.bmp", bmp_file(c.spec)).c_str()), 1);
+        ASSERT_EQ(image.write("c:\\out.bmp"), 1);
+        const DWORD written = image.bmphdr.bfOffBits;  // a packed field: copy, never bind
+        EXPECT_EQ(written, c.off_bits);
+        const std::string out = read_file(host("out.bmp"));
+        DWORD off = 0;
+        std::memcpy(&off, out.data() + 10, 4);
+        EXPECT_EQ(off, c.off_bits);
+    }
+}
+
+TEST_F(BmpWrite, without_a_dib_nothing_is_created)
+{
+    BMPImage image;
+    EXPECT_EQ(image.write("c:\\out.bmp"), 0);
+    EXPECT_FALSE(file_exists(host("out.bmp")));
+}
+
+TEST_F(BmpWrite, over_a_longer_file_leaves_no_tail)
+{
+    const std::string file = bmp_file(true_color(2, 2));
+    put("out.bmp", std::string(5000, 'x'));
+    BMPImage image;
+    ASSERT_EQ(image.read(put("in.bmp", file).c_str()), 1);
+    ASSERT_EQ(image.write("c:\\out.bmp"), 1);
+    EXPECT_EQ(read_file(host("out.bmp")), file);
+}
+
+TEST_F(BmpWrite, failure_to_write_is_reported)
+{
+    BMPImage image;
+    ASSERT_EQ(image.read(put("in.bmp", bmp_file(true_color(64, 64))).c_str()), 1);
+    EXPECT_EQ(image.write("z:\\dev\\full"), 0);  // a full disk
+    EXPECT_EQ(image.write("c:\\no\\such\\folder\\out.bmp"), 0);
+}
+
+} // namespace
