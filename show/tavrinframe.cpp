@@ -3,7 +3,7 @@
 #include "containers/array.h"
 #include "imaging/bmpimage.h"
 #include "platform/gdi/gdi.h"
-#include "platform/user/user.h"
+#include "platform/kernel/profile.h"
 
 #include <cstring>
 

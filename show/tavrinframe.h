@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/settings.h"
-#include "framework/twindow.h"
+#include "framework/owl.h"
 
 class Array;
 class Image;

@@ -12,7 +12,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    std::string drive_c() const { return m_drive; }            // host folder of C:\ 
+    std::string drive_c() const { return m_drive; }            // host folder of drive C
     std::string windows_dir() const { return m_drive + "/windows"; }
     void write_ini(const std::string& text) { write_file(ini_path(), text); }
     void add_picture(const std::string& name, const std::string& bytes)
