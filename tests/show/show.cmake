@@ -5,3 +5,8 @@ target_compile_options(show_testsupport PRIVATE ${TAVRIN_WARNINGS})
 
 tavrin_test(show_picturelist_test GUI SOURCES ${TEST_DIR}/picturelist_test.cpp
     DEPS show show_testsupport)
+
+tavrin_test(show_frame_test GUI SOURCES ${TEST_DIR}/tavrinframe_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/platform/user/windowtesting.cpp
+    DEPS show show_testsupport)
+tavrin_add_resources(TARGET show_frame_test SCRIPT ${PROJECT_SOURCE_DIR}/resources/tavrin.rc)
