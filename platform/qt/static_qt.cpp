@@ -4,9 +4,10 @@
 
 #include <QLabel>
 
-QWidget* make_static_text(QWidget* host, DWORD style, const QString& text)
+QWidget* make_static_text(HWND, QWidget* parent, const CREATESTRUCT& create)
 {
-    auto* label = new QLabel(text, host);
+    const DWORD style = static_cast<DWORD>(create.style);
+    auto* label = new QLabel(screen::to_qstring(create.lpszName), parent);
     label->setTextFormat(Qt::PlainText);
     Qt::Alignment horizontal = Qt::AlignLeft;
     if ((style & 0x3) == SS_CENTER)
