@@ -47,5 +47,6 @@ void native_edit_select(HWND control, int start, int end);
 // Bitmap controls: the picture shown centred; copied (the bitmap may go afterwards).
 void native_bitmap_set(HWND control, const BitmapView& bitmap);
 
-// A dialog's frame keeps the size it was made with: the user cannot resize it.
-void native_fix_size(HWND window);
+// A dialog's own window: it keeps the size it was made with (the user cannot resize it), and
+// the dialog keys pressed while it has the focus itself go to the dialog as from a control.
+void native_dialog_frame(HWND dialog);

@@ -102,8 +102,11 @@ std::string native_control_text(HWND control)
     return {};
 }
 
-void native_fix_size(HWND window)
+void native_dialog_frame(HWND dialog)
 {
-    if (QWidget* widget = screen::widget_for(window))
-        widget->setFixedSize(widget->size());
+    QWidget* widget = screen::widget_for(dialog);
+    if (widget == nullptr)
+        return;
+    widget->setFixedSize(widget->size());
+    route_dialog_keys(widget, dialog);
 }

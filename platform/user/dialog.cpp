@@ -89,7 +89,7 @@ HWND create_dialog_window(const DialogTemplate& form, HINSTANCE instance, HWND p
                                  r.bottom - r.top, parent, nullptr, instance, nullptr);
     if (dialog == nullptr)
         return fail("dialog " + form.name + " of class " + class_name + ": " + window_error());
-    native_fix_size(dialog);  // a dialog frame is not resizable
+    native_dialog_frame(dialog);
     for (const DialogItem& item : form.items) {
         HWND control = create_control(dialog, item, record->units, instance);
         if (control == nullptr) {

@@ -5,3 +5,7 @@ tavrin_test(qt_dialog_test GUI
             ${TEST_DIR}/controls_test.cpp ${TEST_DIR}/dlgdir_test.cpp ${TEST_DIR}/help_test.cpp
     DEPS platform_user platform_qt Qt6::Widgets Qt6::Test)
 add_dependencies(qt_dialog_test tavrin_data)  # the help page in the data folder
+# The same keyboard interface under a real X server (Xvfb started by the test itself).
+tavrin_test(qt_dialog_x11_test
+    SOURCES ${TEST_DIR}/dialogtesting.cpp ${TEST_DIR}/xserver.cpp ${TEST_DIR}/dialogx11_test.cpp
+    DEPS platform_user platform_qt Qt6::Widgets Qt6::Test)
