@@ -83,10 +83,9 @@ void TDlg::HandleAddMsg(TMessage&)
     if (FileList->GetSelIndex() < 0 || numPickedFiles >= max_count)
         return;
     char SelectedFile[settings::name_buffer_size];
-    const int length = FileList->GetSelString(SelectedFile, sizeof SelectedFile - 1);
-    if (length < 0 || length >= static_cast<int>(sizeof SelectedFile - 1))
-        return;
-    SelectedFile[length] = '\0';
+    const int length = FileList->GetSelString(SelectedFile, sizeof SelectedFile);
+    if (length < 0 || length >= static_cast<int>(sizeof SelectedFile))
+        return;  // no row, or a name too long to hold whole
     char temp[settings::name_buffer_size];
     if (!compose(temp, path, SelectedFile))
         return;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "common/settings.h"
+#include "framework/owl.h"
 #include "framework/tdialog.h"
+#include "platform/user/controls.h"
 
 class Array;
 class SortedArray;

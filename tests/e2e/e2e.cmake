@@ -8,3 +8,5 @@ target_compile_options(tavrin_e2e PRIVATE ${TAVRIN_WARNINGS})
 tavrin_test(show_e2e_test SOURCES ${TEST_DIR}/show_e2e_test.cpp ${PROJECT_SOURCE_DIR}/tests/show/bmpfixture.cpp
     DEPS tavrin_e2e)
 add_dependencies(show_e2e_test tavrin)
+tavrin_test(setup_e2e_test SOURCES ${TEST_DIR}/setup_e2e_test.cpp DEPS tavrin_e2e)
+add_dependencies(setup_e2e_test tavrcfg)
