@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result.ok && (result.dialog.items.size() > 255 || result.dialog.cx < 0 || result.dialog.cy < 0))
         std::abort();
     for (const DialogItem& item : result.dialog.items) {
-        if (item.text.size() > 255 || item.class_name.empty() || item.cx < 0 || item.cy < 0)
+        if (item.text.size() > 255 || item.class_name.empty() || item.class_name.size() > 255 || item.cx < 0 || item.cy < 0)
             std::abort();
     }
     if (!result.ok && (result.error.empty() || result.line < 1))

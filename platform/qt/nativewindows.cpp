@@ -152,10 +152,8 @@ void native_show(HWND hwnd, NativeShow how)
         widget->showFullScreen();
         break;
     }
-    if (widget->isWindow()) {
-        widget->raise();
+    if (widget->isWindow())
         widget->activateWindow();
-    }
 }
 
 void native_set_geometry(HWND hwnd, RECT rect)

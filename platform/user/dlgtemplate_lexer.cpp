@@ -109,6 +109,8 @@ ScriptToken ScriptLexer::lex_name(std::size_t begin)
 {
     while (m_pos < m_text.size() && is_name_char(m_text[m_pos]))
         ++m_pos;
+    if (m_pos - begin > max_script_string)
+        return fail("name longer than 255 characters", begin);
     ScriptToken token = make(TokenKind::name, begin);
     token.text = std::string(m_text.substr(begin, m_pos - begin));
     return token;

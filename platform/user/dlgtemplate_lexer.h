@@ -20,7 +20,7 @@ struct ScriptToken {
     std::size_t end = 0;
 };
 
-constexpr std::size_t max_script_string = 255;
+constexpr std::size_t max_script_string = 255;  // quoted strings and names alike
 
 class ScriptLexer {
 public:

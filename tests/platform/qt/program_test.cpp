@@ -1,0 +1,111 @@
+#include "childprocess.h"
+#include "support/tempdir.h"
+#include "support/files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+const std::vector<std::string> display_variables = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+
+std::string probe() { return test_bin_folder() + "/coverprobe"; }
+
+// An offscreen screen of the given size, through the offscreen platform's configuration file.
+std::vector<std::string> offscreen_of_size(const TempDir& temp, int width, int height)
+{
+    const std::string config = temp / "screen.json";
+    write_file(config, "{\"screens\":[{\"name\":\"S\",\"x\":0,\"y\":0,\"width\":" + std::to_string(width)
+                           + ",\"height\":" + std::to_string(height)
+                           + ",\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}");
+    auto environment = environment_without(display_variables);
+    environment.push_back("QT_QPA_PLATFORM=offscreen:configfile=" + config);
+    return environment;
+}
+
+struct Placement {
+    int window[4];
+    int client[4];
+    int origin[2];
+    int visible;
+};
+
+bool parse(const std::string& out, Placement* p)
+{
+    return std::sscanf(out.c_str(), "window %d %d %d %d client %d %d %d %d origin %d %d visible %d",
+                       &p->window[0], &p->window[1], &p->window[2], &p->window[3], &p->client[0],
+                       &p->client[1], &p->client[2], &p->client[3], &p->origin[0], &p->origin[1],
+                       &p->visible)
+        == 11;
+}
+
+}  // namespace
+
+TEST(Program, without_a_working_display_says_why_and_exits_253)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> extra;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"no display configured", {}, "no display"},
+        {"an X display nobody serves", {"DISPLAY=:9876"}, ":9876"},
+        {"a platform Qt does not have", {"QT_QPA_PLATFORM=nosuchplatform"}, "cannot start the screen"},
+    };
+    for (const Case& c : cases) {
+        auto environment = environment_without(display_variables);
+        environment.insert(environment.end(), c.extra.begin(), c.extra.end());
+        const ChildResult result = run_child(probe(), environment);
+        ASSERT_TRUE(result.finished) << c.name;
+        EXPECT_EQ(result.exit_code, 253) << c.name;
+        EXPECT_NE(result.err.find(c.said), std::string::npos) << c.name << ": " << result.err;
+    }
+}
+
+TEST(Program, ignores_its_command_line)
+{
+    TempDir temp;
+    // options Qt would act on, were they handed to it
+    const ChildResult result = run_child(probe(), offscreen_of_size(temp, 640, 480),
+                                         std::chrono::seconds(20),
+                                         {"-platform", "nosuchplatform", "--help", "c:\\windows"});
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    Placement p{};
+    EXPECT_TRUE(parse(result.out, &p)) << result.out;
+}
+
+TEST(Program, maximized_popup_covers_the_screen_with_the_640x480_area_in_the_middle)
+{
+    struct Case {
+        int width, height;
+        int origin_x, origin_y;
+    };
+    const Case cases[] = {
+        {640, 480, 0, 0},
+        {1024, 768, 192, 144},
+        {1920, 1080, 640, 300},
+        {801, 601, 80, 60},     // halves truncate
+        {600, 400, -20, -40},   // a smaller screen crops the area evenly
+    };
+    for (const Case& c : cases) {
+        TempDir temp;
+        const ChildResult result = run_child(probe(), offscreen_of_size(temp, c.width, c.height));
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.exit_code, 0) << result.err;  // ended by its key press, status 0
+        Placement p{};
+        ASSERT_TRUE(parse(result.out, &p)) << result.out;
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_EQ(p.window[0], 0) << name;
+        EXPECT_EQ(p.window[1], 0) << name;
+        EXPECT_EQ(p.window[2], c.width) << name;
+        EXPECT_EQ(p.window[3], c.height) << name;
+        EXPECT_EQ(p.origin[0], c.origin_x) << name;
+        EXPECT_EQ(p.origin[1], c.origin_y) << name;
+        EXPECT_EQ(p.client[0], -c.origin_x) << name;
+        EXPECT_EQ(p.client[2], c.width - c.origin_x) << name;
+        EXPECT_EQ(p.visible, 1) << name;
+    }
+}
