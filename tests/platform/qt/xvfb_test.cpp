@@ -93,3 +93,19 @@ TEST_F(XvfbTest, covering_window_fills_the_screen_and_a_key_or_click_ends_the_pr
         EXPECT_EQ(ended.exit_code, 0) << c.name << ": " << ended.err;
     }
 }
+
+TEST_F(XvfbTest, display_that_goes_away_ends_the_program_with_a_reason)
+{
+    RunningChild probe = start_child(test_bin_folder() + "/coverprobe", x_environment(true));
+    std::string printed;
+    ASSERT_TRUE(wait_until([&] {
+        read_child_output(probe, printed);
+        return printed.find('\n') != std::string::npos;
+    }));
+    kill(server.pid, SIGKILL);
+    finish_child(server, std::chrono::seconds(10));
+    const ChildResult ended = finish_child(probe, std::chrono::seconds(20));
+    EXPECT_TRUE(ended.finished) << "the program hung on a lost display";
+    EXPECT_NE(ended.exit_code, 0) << ended.err;
+    EXPECT_NE(ended.err.find("X11 connection"), std::string::npos) << ended.err;
+}
