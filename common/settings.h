@@ -1,5 +1,5 @@
 // The settings file "tavrin.ini": its name, sections, keys and each reader's defaults.
-// Provides: the names both programs read and write, the "Pic" key helper, the defaults of the
+// Provides: the names both programs read and write, the making of "Pic" keys, the defaults of the
 //   setup program and of the show program, the buffer size for names and directories.
 // Not provided: reading or writing; each program calls the profile service itself.
 #pragma once

@@ -4,13 +4,15 @@
 // Not provided: section or key enumeration (a null section or key reads as missing), the
 //   WIN.INI calls, quotes stripped from values, names outside the Windows directory.
 //
-// A bare file name resolves in the Windows directory (platform/kernel/windir.h). Sections and
-// keys match ignoring ASCII case; blanks around names and values are trimmed on reading.
+// A bare file name resolves in the Windows directory (platform/kernel/windir.h); a symbolic
+// link there is read through, and a write replaces the link itself, so nothing outside the
+// folder is ever written. Sections and keys match ignoring ASCII case; blanks around names
+// and values are trimmed on reading.
 //
 // Writes are held in a write-back cache and reach the disk together, each file replaced
 // atomically, at the end of a series of writes: WritePrivateProfileString(NULL, NULL, NULL,
-// file), flush_profile_files() (the message loop calls it after each dispatched message) or
-// the process's exit. Reads see pending writes; without pending writes a file changed on disk
+// file), flush_profile_files(), the end of a ProfileCallSeries (the message loop runs each
+// dispatched message in one) or the process's exit. Reads see pending writes; without pending writes a file changed on disk
 // (size, modification time, identity) is noticed and read again: at every call, or, inside a
 // ProfileCallSeries, at the first call of the series.
 #pragma once

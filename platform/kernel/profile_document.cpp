@@ -102,37 +102,48 @@ void ProfileDocument::end_last_line()
     }
 }
 
-bool ProfileDocument::set(std::string_view section, std::string_view key, std::string_view value)
+ProfileDocument::Section& ProfileDocument::section_for_write(std::string_view section)
 {
-    Section* target = first_section(section);
-    if (target == nullptr) {
-        end_last_line();
-        Section added;
-        added.folded_name = fold_case(section);
-        added.lines.push_back(Line{"[" + std::string(section) + "]", m_line_end, {}, 0});
-        m_index.emplace(added.folded_name, m_sections.size());
-        m_sections.push_back(std::move(added));
-        target = &m_sections.back();
-    }
-    const std::string folded_key = fold_case(key);
-    if (const auto existing = target->keys.find(folded_key); existing != target->keys.end()) {
-        Line& line = target->lines[existing->second];
-        std::string text = line.text.substr(0, line.value_offset) + std::string(value);
-        if (text == line.text)
-            return false;
-        line.text = std::move(text);
-        line.value = std::string(trim_blanks(value));
-        return true;
-    }
-    Line& after = target->lines[target->last_key_line];
+    if (Section* found = first_section(section))
+        return *found;
+    end_last_line();
+    Section added;
+    added.folded_name = fold_case(section);
+    added.lines.push_back(Line{"[" + std::string(section) + "]", m_line_end, {}, 0});
+    m_index.emplace(added.folded_name, m_sections.size());
+    m_sections.push_back(std::move(added));
+    return m_sections.back();
+}
+
+bool ProfileDocument::replace_value(Line& line, std::string_view value)
+{
+    std::string text = line.text.substr(0, line.value_offset) + std::string(value);
+    if (text == line.text)
+        return false;
+    line.text = std::move(text);
+    line.value = std::string(trim_blanks(value));
+    return true;
+}
+
+void ProfileDocument::insert_key(Section& section, std::string_view key, std::string_view value)
+{
+    Line& after = section.lines[section.last_key_line];
     if (after.end.empty())
         after.end = m_line_end;
     // Only lines without keys follow the last key line, so no index entry moves.
-    const std::size_t position = target->last_key_line + 1;
-    target->lines.insert(target->lines.begin() + static_cast<std::ptrdiff_t>(position),
+    const std::size_t position = section.last_key_line + 1;
+    section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(position),
                          make_key_line(key, value, m_line_end));
-    target->keys.emplace(folded_key, position);
-    target->last_key_line = position;
+    section.keys.emplace(fold_case(key), position);
+    section.last_key_line = position;
+}
+
+bool ProfileDocument::set(std::string_view section, std::string_view key, std::string_view value)
+{
+    Section& target = section_for_write(section);
+    if (const auto existing = target.keys.find(key); existing != target.keys.end())
+        return replace_value(target.lines[existing->second], value);
+    insert_key(target, key, value);
     return true;
 }
 

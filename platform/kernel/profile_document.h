@@ -61,6 +61,9 @@ private:
     Section* first_section(std::string_view section);
     const Section* first_section(std::string_view section) const;
     void end_last_line();
+    Section& section_for_write(std::string_view section);
+    static bool replace_value(Line& line, std::string_view value);
+    void insert_key(Section& section, std::string_view key, std::string_view value);
     static Line make_key_line(std::string_view key, std::string_view value, std::string_view end);
 
     std::vector<Section> m_sections;

@@ -5,11 +5,13 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 class EditWidget : public QLineEdit {
 public:
-    EditWidget(QWidget* host, HWND control) : QLineEdit(host), m_control(control) {}
+    EditWidget(QWidget* parent, HWND control) : QLineEdit(parent), m_control(control) {}
 
 protected:
     void focusInEvent(QFocusEvent* event) override
@@ -29,12 +31,13 @@ private:
 
 }  // namespace
 
-QWidget* make_edit(QWidget* host, HWND control, DWORD style, const QString& text)
+QWidget* make_edit(HWND control, QWidget* parent, const CREATESTRUCT& create)
 {
-    auto* edit = new EditWidget(host, control);
-    edit->setText(text);
-    constexpr DWORD border = 0x00800000;  // WS_BORDER
-    edit->setFrame(style & border);
+    const DWORD style = static_cast<DWORD>(create.style);
+    auto* edit = new EditWidget(parent, control);
+    edit->setText(screen::to_qstring(create.lpszName));
+    edit->setFrame(style & WS_BORDER);
+    edit->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     if ((style & 0x3) == ES_CENTER)
         edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     else if ((style & 0x3) == ES_RIGHT)
@@ -44,13 +47,13 @@ QWidget* make_edit(QWidget* host, HWND control, DWORD style, const QString& text
     edit->setReadOnly(style & ES_READONLY);
     QObject::connect(edit, &QLineEdit::textEdited, edit,
                      [control] { report_notification(control, EN_CHANGE); });
+    route_dialog_keys(edit, control);
     return edit;
 }
 
 void native_edit_limit(HWND control, int characters)
 {
-    ControlRecord* record = find_control(control);
-    auto* edit = record ? qobject_cast<QLineEdit*>(record->widget.data()) : nullptr;
+    auto* edit = control_widget<QLineEdit>(control);
     if (edit == nullptr)
         return;
     constexpr int largest = 30000;  // what a single-line field holds without a limit
@@ -59,8 +62,18 @@ void native_edit_limit(HWND control, int characters)
 
 void native_edit_replace_selection(HWND control, const char* text)
 {
-    ControlRecord* record = find_control(control);
-    auto* edit = record ? qobject_cast<QLineEdit*>(record->widget.data()) : nullptr;
+    auto* edit = control_widget<QLineEdit>(control);
     if (edit != nullptr)
-        edit->insert(text_from_bytes(text));  // replaces the selection, honours the limit
+        edit->insert(screen::to_qstring(text));  // replaces the selection, honours the limit
+}
+
+void native_edit_select(HWND control, int start, int end)
+{
+    auto* edit = control_widget<QLineEdit>(control);
+    if (edit == nullptr)
+        return;
+    const int length = static_cast<int>(edit->text().size());
+    start = std::clamp(start, 0, length);
+    end = (end < 0 || end > length) ? length : end;
+    edit->setSelection(start, std::max(end - start, 0));
 }

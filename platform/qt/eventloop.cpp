@@ -24,13 +24,16 @@ bool has_env(const char* name)
     return value != nullptr && *value != '\0';
 }
 
-// Qt ends the process when its platform cannot start; a program must rather say why and
-// end with the framework's status for a main window that could not be made.
+// Qt ends the process when its platform cannot start (or its display goes away later); a
+// program must rather say why and end with the framework's status for a main window that
+// could not be made.
 QtMessageHandler previous_handler = nullptr;
+bool starting = false;
 void fatal_ends_cleanly(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "cannot start the screen: %s\n", text.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s: %s\n", starting ? "cannot start the screen" : "the screen failed",
+                     text.toLocal8Bit().constData());
         std::fflush(stderr);
         _exit(253);  // the old framework's status -3 as an exit code
     }
@@ -91,7 +94,9 @@ bool screen_start(std::string* why)
     static int argc = 1;
     static char name[] = "tavrin";
     static char* argv[] = {name, nullptr};
+    starting = true;
     static QApplication* application = new QApplication(argc, argv);
+    starting = false;
     application->setQuitOnLastWindowClosed(false);
     return true;
 }

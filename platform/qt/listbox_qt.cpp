@@ -29,26 +29,25 @@ QListWidgetItem* make_item(const QByteArray& text)
 
 }  // namespace
 
-ListBoxWidget::ListBoxWidget(QWidget* host, HWND control, DWORD style)
-    : QListWidget(host), m_control(control), m_notify(style & LBS_NOTIFY),
+ListBoxWidget::ListBoxWidget(QWidget* parent, HWND control, DWORD style)
+    : QListWidget(parent), m_control(control), m_notify(style & LBS_NOTIFY),
       m_sorted(style & LBS_SORT)
 {
-    constexpr DWORD vertical_bar = 0x00200000;    // WS_VSCROLL
-    constexpr DWORD horizontal_bar = 0x00100000;  // WS_HSCROLL
-    constexpr DWORD border = 0x00800000;          // WS_BORDER
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
-    setVerticalScrollBarPolicy((style & vertical_bar) ? Qt::ScrollBarAsNeeded
+    setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
                                                       : Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy((style & horizontal_bar) ? Qt::ScrollBarAsNeeded
+    setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
                                                           : Qt::ScrollBarAlwaysOff);
-    if (!(style & border))
+    if (!(style & WS_BORDER))
         setFrameShape(QFrame::NoFrame);
+    // Reached by Tab only with a tab stop; the mouse always reaches it.
+    setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     connect(this, &QListWidget::itemSelectionChanged, this, [this] { selection_changed(); });
 }
 
-int ListBoxWidget::add(const QByteArray& text)
+int ListBoxWidget::add_row(const QByteArray& text)
 {
     int index = count();
     if (m_sorted) {
@@ -57,10 +56,10 @@ int ListBoxWidget::add(const QByteArray& text)
                 break;
         }
     }
-    return insert(index, text);
+    return insert_row(index, text);
 }
 
-int ListBoxWidget::insert(int index, const QByteArray& text)
+int ListBoxWidget::insert_row(int index, const QByteArray& text)
 {
     if (index < -1 || index > count())
         return -1;
@@ -71,7 +70,7 @@ int ListBoxWidget::insert(int index, const QByteArray& text)
     return index;
 }
 
-int ListBoxWidget::remove(int index)
+int ListBoxWidget::remove_row(int index)
 {
     if (index < 0 || index >= count())
         return -1;
@@ -80,13 +79,13 @@ int ListBoxWidget::remove(int index)
     return count();
 }
 
-void ListBoxWidget::reset()
+void ListBoxWidget::clear_rows()
 {
     Quiet quiet(m_quiet);
     clear();
 }
 
-bool ListBoxWidget::text_of(int index, std::string* text) const
+bool ListBoxWidget::row_text(int index, std::string* text) const
 {
     if (index < 0 || index >= count())
         return false;
@@ -95,13 +94,13 @@ bool ListBoxWidget::text_of(int index, std::string* text) const
     return true;
 }
 
-int ListBoxWidget::selection() const
+int ListBoxWidget::selected_row() const
 {
     const QList<QListWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? -1 : row(selected.front());
 }
 
-bool ListBoxWidget::select(int index)
+bool ListBoxWidget::select_row(int index)
 {
     if (index < -1 || index >= count())
         return false;
@@ -158,7 +157,57 @@ void ListBoxWidget::notify(WORD code)
         report_notification(m_control, code);
 }
 
-QWidget* make_list_box(QWidget* host, HWND control, DWORD style)
+QWidget* make_list_box(HWND control, QWidget* parent, const CREATESTRUCT& create)
 {
-    return new ListBoxWidget(host, control, style);
+    auto* list = new ListBoxWidget(parent, control, static_cast<DWORD>(create.style));
+    route_dialog_keys(list, control);
+    return list;
+}
+
+int native_list_add(HWND control, const char* text)
+{
+    auto* list = control_widget<ListBoxWidget>(control);
+    return list ? list->add_row(QByteArray(text ? text : "")) : -1;
+}
+
+int native_list_insert(HWND control, int index, const char* text)
+{
+    auto* list = control_widget<ListBoxWidget>(control);
+    return list ? list->insert_row(index, QByteArray(text ? text : "")) : -1;
+}
+
+int native_list_delete(HWND control, int index)
+{
+    auto* list = control_widget<ListBoxWidget>(control);
+    return list ? list->remove_row(index) : -1;
+}
+
+void native_list_reset(HWND control)
+{
+    if (auto* list = control_widget<ListBoxWidget>(control))
+        list->clear_rows();
+}
+
+int native_list_count(HWND control)
+{
+    auto* list = control_widget<ListBoxWidget>(control);
+    return list ? list->count() : -1;
+}
+
+bool native_list_text(HWND control, int index, std::string* text)
+{
+    auto* list = control_widget<ListBoxWidget>(control);
+    return list && list->row_text(index, text);
+}
+
+int native_list_selection(HWND control)
+{
+    auto* list = control_widget<ListBoxWidget>(control);
+    return list ? list->selected_row() : -1;
+}
+
+bool native_list_select(HWND control, int index)
+{
+    auto* list = control_widget<ListBoxWidget>(control);
+    return list && list->select_row(index);
 }

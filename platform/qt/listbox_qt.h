@@ -6,16 +6,18 @@
 #include <QListWidget>
 
 class ListBoxWidget : public QListWidget {
-public:
-    ListBoxWidget(QWidget* host, HWND control, DWORD style);
+    Q_OBJECT
 
-    int add(const QByteArray& text);
-    int insert(int index, const QByteArray& text);
-    int remove(int index);
-    void reset();
-    bool text_of(int index, std::string* text) const;
-    int selection() const;
-    bool select(int index);
+public:
+    ListBoxWidget(QWidget* parent, HWND control, DWORD style);
+
+    int add_row(const QByteArray& text);
+    int insert_row(int index, const QByteArray& text);
+    int remove_row(int index);
+    void clear_rows();
+    bool row_text(int index, std::string* text) const;
+    int selected_row() const;
+    bool select_row(int index);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

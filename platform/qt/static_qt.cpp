@@ -4,9 +4,10 @@
 
 #include <QLabel>
 
-QWidget* make_static_text(QWidget* host, DWORD style, const QString& text)
+QWidget* make_static_text(HWND, QWidget* parent, const CREATESTRUCT& create)
 {
-    auto* label = new QLabel(text, host);
+    const DWORD style = static_cast<DWORD>(create.style);
+    auto* label = new QLabel(screen::to_qstring(create.lpszName), parent);
     label->setTextFormat(Qt::PlainText);
     Qt::Alignment horizontal = Qt::AlignLeft;
     if ((style & 0x3) == SS_CENTER)
@@ -14,7 +15,9 @@ QWidget* make_static_text(QWidget* host, DWORD style, const QString& text)
     else if ((style & 0x3) == SS_RIGHT)
         horizontal = Qt::AlignRight;
     label->setAlignment(horizontal | Qt::AlignTop);
-    label->setWordWrap(true);  // a left, centred or right static breaks its lines at words
+    // A static breaks its text at words when it has room for more than one line; in a
+    // one-line static a word that does not fit is cut at the edge rather than lost.
+    label->setWordWrap(create.cy >= 2 * label->fontMetrics().height());
     label->setFocusPolicy(Qt::NoFocus);
     return label;
 }

@@ -4,9 +4,7 @@
 #include "platform/user/paint.h"
 #include "platform/user/syscolor.h"
 #include "platform/user/vkeys.h"
-#include "platform/user/windowtable.h"
-
-#include <cstdint>
+#include "platform/user/windowstate.h"
 
 using namespace winuser;
 
@@ -19,22 +17,10 @@ namespace {
 constexpr WPARAM SC_CLOSE = 0xF060;
 constexpr LPARAM alt_down = 1 << 29;  // key messages: the Alt key was held
 
-// A class background is a brush, or a system colour index + 1.
-HBRUSH background_brush(HWND hwnd)
-{
-    const WindowRecord* window = find_window(hwnd);
-    if (window == nullptr)
-        return nullptr;
-    HBRUSH brush = window->window_class->info.hbrBackground;
-    const auto value = reinterpret_cast<std::uintptr_t>(brush);
-    if (value >= 1 && value <= COLOR_COUNT)
-        return GetSysColorBrush(static_cast<int>(value - 1));
-    return brush;
-}
-
 LRESULT erase_background(HWND hwnd, HDC dc)
 {
-    HBRUSH brush = background_brush(hwnd);
+    const WindowRecord* window = find_window(hwnd);
+    HBRUSH brush = window ? class_background_brush(*window) : nullptr;
     RECT box{};
     if (brush == nullptr || dc == nullptr || GetClipBox(dc, &box) == RGN_ERROR)
         return 0;

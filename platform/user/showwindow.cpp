@@ -67,8 +67,10 @@ BOOL ShowWindow(HWND hwnd, int show)
         window = find_window(hwnd);
         if (window == nullptr)
             return was_visible;
-        if (visible)
+        if (visible) {
+            fill_new_surface(*window);
             invalidate_all(*window, true);
+        }
     }
     screen::native_show(hwnd, how);
     return was_visible;

@@ -1,6 +1,9 @@
 #include "platform/user/windowstate.h"
 
+#include "platform/gdi/brush.h"
+#include "platform/gdi/dc.h"
 #include "platform/qt/screen.h"
+#include "platform/user/syscolor.h"
 
 namespace winuser {
 namespace {
@@ -61,6 +64,28 @@ RECT native_rect(const WindowRecord& window)
     const POINT shift = parent->origin;
     return RECT{window.rect.left + shift.x, window.rect.top + shift.y, window.rect.right + shift.x,
                 window.rect.bottom + shift.y};
+}
+
+HBRUSH class_background_brush(const WindowRecord& window)
+{
+    HBRUSH brush = window.window_class->info.hbrBackground;
+    const auto value = reinterpret_cast<std::uintptr_t>(brush);
+    if (value >= 1 && value <= COLOR_COUNT)
+        return GetSysColorBrush(static_cast<int>(value - 1));
+    return brush;
+}
+
+void fill_new_surface(WindowRecord& window)
+{
+    if (window.surface.pixels != nullptr || !ensure_surface(window))
+        return;
+    HBRUSH brush = class_background_brush(window);
+    HDC dc = brush ? create_surface_dc(&window.surface) : nullptr;
+    if (dc == nullptr)
+        return;
+    const RECT all{0, 0, window.surface.width, window.surface.height};
+    FillRect(dc, &all, brush);
+    DeleteDC(dc);
 }
 
 }  // namespace winuser

@@ -1,6 +1,7 @@
 // Shared steps of the window layer: surfaces, the covering layout, the error of the last
 // creation. For platform/user's own files.
-// Provides: ensure_surface, set_window_error, covering_origin, make_covering, invalidate_all.
+// Provides: ensure_surface, set_window_error, covering_origin, make_covering, invalidate_all,
+//   native_rect, class_background_brush, fill_new_surface.
 // Not provided: anything a program calls.
 #pragma once
 
@@ -25,6 +26,13 @@ void make_covering(WindowRecord& window);
 bool is_covering(const WindowRecord& window);
 
 void invalidate_all(WindowRecord& window, bool erase);
+
+// The class background as a brush: a class names a brush, or a system colour index + 1.
+HBRUSH class_background_brush(const WindowRecord& window);
+
+// A window about to show for the first time gets its class background at once, so the
+// screen never shows it blank before its first paint.
+void fill_new_surface(WindowRecord& window);
 
 // The window's rectangle as the screen places it: screen coordinates for a top-level window,
 // the parent's surface coordinates for a child.

@@ -1,4 +1,5 @@
 #include "platform/kernel/profile.h"
+#include "platform/kernel/profile_store.h"
 
 #include "common/settings.h"
 #include "support/files.h"
@@ -327,4 +328,29 @@ TEST_F(Profile, the_bare_name_follows_the_windows_directory_as_it_changes)
         setenv("HOME", saved_home.c_str(), 1);
     else
         unsetenv("HOME");
+}
+
+TEST_F(Profile, a_file_beyond_the_size_cap_is_refused_and_kept)
+{
+    put("[S]\nk=v\n");
+    const off_t beyond = static_cast<off_t>(profile::max_profile_file_size) + 1;
+    ASSERT_EQ(truncate(ini_path().c_str(), beyond), 0);  // sparse: nothing is really written
+    EXPECT_EQ(read_string("S", "k"), "<d>");
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "w", ini)) << "rewriting would lose it";
+    ASSERT_TRUE(flush_profile_files());
+    struct stat info {};
+    ASSERT_EQ(stat(ini_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, beyond);
+}
+
+TEST_F(Profile, a_symbolic_link_is_read_through_and_replaced_never_followed_out)
+{
+    write_file(temp() / "elsewhere.ini", "[S]\nk=linked\n");
+    make_folder(windir());
+    ASSERT_EQ(symlink((temp() / "elsewhere.ini").c_str(), ini_path().c_str()), 0);
+    EXPECT_EQ(read_string("S", "k"), "linked");
+    WritePrivateProfileString("S", "k", "own", ini);
+    ASSERT_TRUE(flush_profile_files());
+    EXPECT_EQ(read_file(temp() / "elsewhere.ini"), "[S]\nk=linked\n");
+    EXPECT_EQ(read_file(ini_path()), "[S]\nk=own\n");
 }

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,49 +26,75 @@ void drain(int fd, std::string& into)
     }
 }
 
+std::vector<char*> pointers(const std::vector<std::string>& texts)
+{
+    std::vector<char*> result;
+    for (const std::string& text : texts)
+        result.push_back(const_cast<char*>(text.c_str()));
+    result.push_back(nullptr);
+    return result;
+}
+
 }  // namespace
 
-ChildResult run_child(const std::string& program, const std::vector<std::string>& environment,
-                      std::chrono::milliseconds timeout)
+RunningChild start_child(const std::string& program, const std::vector<std::string>& environment,
+                         const std::vector<std::string>& arguments)
 {
     int out_pipe[2];
     int err_pipe[2];
     if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0)
         return {};
-    std::vector<char*> envp;
-    for (const std::string& entry : environment)
-        envp.push_back(const_cast<char*>(entry.c_str()));
-    envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    const pid_t child = fork();
-    if (child == 0) {
+    std::vector<std::string> argument_texts{program};
+    argument_texts.insert(argument_texts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = pointers(argument_texts);
+    std::vector<char*> envp = pointers(environment);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test
         dup2(out_pipe[1], 1);
         dup2(err_pipe[1], 2);
-        execve(program.c_str(), argv, envp.data());
+        execvpe(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     close(out_pipe[1]);
     close(err_pipe[1]);
     fcntl(out_pipe[0], F_SETFL, O_NONBLOCK);
     fcntl(err_pipe[0], F_SETFL, O_NONBLOCK);
+    return RunningChild{pid, out_pipe[0], err_pipe[0]};
+}
+
+void read_child_output(RunningChild& child, std::string& out) { drain(child.out, out); }
+
+ChildResult finish_child(RunningChild& child, std::chrono::milliseconds timeout)
+{
     ChildResult result;
+    if (child.pid <= 0)
+        return result;
     int status = 0;
     result.finished = wait_until([&] {
-        drain(out_pipe[0], result.out);
-        drain(err_pipe[0], result.err);
-        return waitpid(child, &status, WNOHANG) == child;
+        drain(child.out, result.out);
+        drain(child.err, result.err);
+        return waitpid(child.pid, &status, WNOHANG) == child.pid;
     }, timeout);
     if (!result.finished) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
+        kill(child.pid, SIGKILL);
+        waitpid(child.pid, &status, 0);
     }
-    drain(out_pipe[0], result.out);
-    drain(err_pipe[0], result.err);
-    close(out_pipe[0]);
-    close(err_pipe[0]);
+    drain(child.out, result.out);
+    drain(child.err, result.err);
+    close(child.out);
+    close(child.err);
+    child = RunningChild{};
     if (WIFEXITED(status))
         result.exit_code = WEXITSTATUS(status);
     return result;
+}
+
+ChildResult run_child(const std::string& program, const std::vector<std::string>& environment,
+                      std::chrono::milliseconds timeout, const std::vector<std::string>& arguments)
+{
+    RunningChild child = start_child(program, environment, arguments);
+    return finish_child(child, timeout);
 }
 
 std::vector<std::string> environment_without(const std::vector<std::string>& names)

@@ -12,9 +12,24 @@ struct ChildResult {
     std::string err;
 };
 
+struct RunningChild {
+    int pid = -1;
+    int out = -1;
+    int err = -1;
+};
+
+// Starts `program` with exactly `environment`; then finish_child waits for it at most
+// `timeout`, killing it at the deadline.
+RunningChild start_child(const std::string& program, const std::vector<std::string>& environment,
+                         const std::vector<std::string>& arguments = {});
+ChildResult finish_child(RunningChild& child, std::chrono::milliseconds timeout);
+// What the child has written to standard output so far (appended to `out`).
+void read_child_output(RunningChild& child, std::string& out);
+
 // Runs `program` with exactly `environment` ("NAME=value" entries), waiting at most `timeout`.
 ChildResult run_child(const std::string& program, const std::vector<std::string>& environment,
-                      std::chrono::milliseconds timeout = std::chrono::seconds(20));
+                      std::chrono::milliseconds timeout = std::chrono::seconds(20),
+                      const std::vector<std::string>& arguments = {});
 
 // The test's own environment without the named variables.
 std::vector<std::string> environment_without(const std::vector<std::string>& names);

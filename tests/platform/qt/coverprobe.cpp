@@ -1,6 +1,8 @@
 // A tiny program on the framework: a maximized pop-up that prints where it lies, then ends
-// itself by a key press, as the show program does. Tests run it as a child process.
+// itself by a key press (or waits for one, or a left click, with PROBE_WAIT set), as the show
+// program does. Tests run it as a child process.
 #include "framework/owl.h"
+#include "platform/qt/screenawake.h"
 #include "platform/user/windowinspect.h"
 #include "platform/user/winmain.h"
 
@@ -20,14 +22,16 @@ public:
         GetWindowRect(HWindow, &window);
         GetClientRect(HWindow, &client);
         const POINT origin = winuser::client_origin(HWindow);
-        std::printf("window %d %d %d %d client %d %d %d %d origin %d %d visible %d\n", window.left,
+        std::printf("window %d %d %d %d client %d %d %d %d origin %d %d visible %d awake %d\n", window.left,
                     window.top, window.right, window.bottom, client.left, client.top, client.right,
-                    client.bottom, origin.x, origin.y, IsWindowVisible(HWindow));
+                    client.bottom, origin.x, origin.y, IsWindowVisible(HWindow),
+                    static_cast<int>(screen::screen_awake_method()));
         std::fflush(stdout);
         if (std::getenv("PROBE_WAIT") == nullptr)
             PostMessage(HWindow, WM_KEYDOWN, 'Q', 0);
     }
     void WMKeyDown(TMessage&) { DestroyWindow(HWindow); }
+    void WMLButtonDown(TMessage&) { DestroyWindow(HWindow); }
     DECLARE_RESPONSE_TABLE(ProbeFrame);
 };
 
@@ -35,6 +39,7 @@ DEFINE_RESPONSE_TABLE(ProbeFrame, TWindow)
     RESPONSE(WM_CREATE, WMCreate),
     RESPONSE(WM_USER, WMUser),
     RESPONSE(WM_KEYDOWN, WMKeyDown),
+    RESPONSE(WM_LBUTTONDOWN, WMLButtonDown),
 END_RESPONSE_TABLE;
 
 class ProbeApp : public TApplication {

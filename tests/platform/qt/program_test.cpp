@@ -64,6 +64,19 @@ TEST(Program, without_a_working_display_says_why_and_exits_253)
     }
 }
 
+TEST(Program, ignores_its_command_line)
+{
+    TempDir temp;
+    // options Qt would act on, were they handed to it
+    const ChildResult result = run_child(probe(), offscreen_of_size(temp, 640, 480),
+                                         std::chrono::seconds(20),
+                                         {"-platform", "nosuchplatform", "--help", "c:\\windows"});
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    Placement p{};
+    EXPECT_TRUE(parse(result.out, &p)) << result.out;
+}
+
 TEST(Program, maximized_popup_covers_the_screen_with_the_640x480_area_in_the_middle)
 {
     struct Case {

@@ -10,3 +10,9 @@ tavrin_test(qt_input_test GUI
 tavrin_test(qt_resources_test GUI
     SOURCES ${TEST_DIR}/resources_test.cpp
     DEPS platform_qt platform_user)
+tavrin_test(qt_screenawake_test GUI
+    SOURCES ${TEST_DIR}/screenawake_test.cpp ${PROJECT_SOURCE_DIR}/tests/platform/user/windowtesting.cpp
+    DEPS platform_qt platform_user)
+tavrin_test(qt_xvfb_test
+    SOURCES ${TEST_DIR}/xvfb_test.cpp ${TEST_DIR}/childprocess.cpp)
+add_dependencies(qt_xvfb_test coverprobe)

@@ -1,6 +1,12 @@
-# Dialog services: the parts that need no window.
+# Dialog services: the rules that need no window, built from their own sources without Qt.
+set(dialog_rule_sources
+    ${PROJECT_SOURCE_DIR}/platform/user/dialogunits.cpp
+    ${PROJECT_SOURCE_DIR}/platform/user/dialognav.cpp
+    ${PROJECT_SOURCE_DIR}/platform/user/dlgdirentry.cpp
+    ${PROJECT_SOURCE_DIR}/platform/user/dlgdirlisting.cpp
+    ${PROJECT_SOURCE_DIR}/platform/user/helpfile.cpp)
 tavrin_test(user_dialog_rules_test
     SOURCES ${TEST_DIR}/dialogunits_test.cpp ${TEST_DIR}/dlgdirentry_test.cpp
             ${TEST_DIR}/helpfile_test.cpp ${TEST_DIR}/dialognav_test.cpp
-            ${TEST_DIR}/dlgdirlisting_test.cpp
-    DEPS platform_user)
+            ${TEST_DIR}/dlgdirlisting_test.cpp ${dialog_rule_sources}
+    DEPS platform_dos platform_kernel)

@@ -172,3 +172,17 @@ TEST(DefaultErase, fills_with_a_real_brush_or_a_system_colour)
         DestroyWindow(hwnd);
     }
 }
+
+TEST(FirstFrame, shown_window_has_its_class_background_before_its_first_paint)
+{
+    RecordingClass cls(reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+    RecordingClass::handler() = [](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
+        return message == WM_PAINT ? 0 : -2;  // a paint that never comes to validating
+    };
+    HWND hwnd = CreateWindow(cls.name(), "", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, nullptr, nullptr,
+                             nullptr, nullptr);
+    EXPECT_EQ(surface_pixel(hwnd, 0, 0), white);  // no message handled yet
+    EXPECT_EQ(surface_pixel(hwnd, 19, 19), white);
+    RecordingClass::handler() = nullptr;
+    DestroyWindow(hwnd);
+}

@@ -1,0 +1,8 @@
+// The dialog font: the desktop's default interface font, measured for dialog units.
+// Provides: dialog_font_metrics.
+// Not provided: other fonts; a template's FONT statement is not honoured.
+#pragma once
+
+// The pixel width of the 52 letters "A".."Z", "a".."z" together, and the font's line
+// height. False when Qt's application object does not run.
+bool dialog_font_metrics(int* letters_width, int* height);

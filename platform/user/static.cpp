@@ -1,0 +1,10 @@
+#include "platform/user/control.h"
+
+namespace winuser {
+
+LRESULT CALLBACK static_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    return control_default(control, message, wparam, lparam);
+}
+
+}  // namespace winuser

@@ -1,0 +1,142 @@
+// The bitmap, selection and directory lists, and the four buttons between them.
+#include "setup/tdlg.h"
+
+#include "containers/array.h"
+#include "containers/sorted_array.h"
+#include "containers/string_item.h"
+#include "framework/tlistbox.h"
+#include "platform/dos/dirsearch.h"
+#include "platform/dos/curdir.h"
+#include "platform/user/dlgdir.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int id_directories = 108;
+constexpr int id_current_directory = 150;
+constexpr UINT directories_and_drives = 0xC010;
+constexpr short max_count = 32767;  // the counts are 16-bit
+
+// Joins directory, backslash and name; false when the result would not fit a picture name,
+// which is then refused rather than cut.
+bool compose(char (&out)[settings::name_buffer_size], const char* directory, const char* name)
+{
+    const int length = std::snprintf(out, sizeof out, "%s\\%s", directory, name);
+    return length >= 0 && length < static_cast<int>(sizeof out);
+}
+
+}  // namespace
+
+void TDlg::RefreshFiles()
+{
+    files->flush();
+    numfiles = 0;
+    FileList->ClearList();
+    GetFiles(path, pattern);
+    for (short i = 0; i < numfiles; ++i)
+        FileList->AddString((*files)[i]);
+    SelFiles->ClearList();
+    for (short i = 0; i < numPickedFiles; ++i)
+        SelFiles->AddString((*PickedFiles)[i]);
+}
+
+short TDlg::GetFiles(const char* pathname, const char* patt)
+{
+    char temp[settings::name_buffer_size];
+    numfiles = 0;
+    if (!compose(temp, pathname, patt))
+        return numfiles;
+    dos::ffblk fileinfo;
+    int done = dos::findfirst(temp, &fileinfo, dos::FA_DIREC);
+    while (!done) {
+        if (!(fileinfo.ff_attrib & dos::FA_DIREC) && numfiles < max_count) {
+            files->add(new String(fileinfo.ff_name));
+            ++numfiles;
+        }
+        done = dos::findnext(&fileinfo);
+    }
+    return numfiles;
+}
+
+void TDlg::HandleDirecMsg(TMessage& Msg)
+{
+    char buff[settings::name_buffer_size];
+    if (Msg.LP.Hi == LBN_DBLCLK && DlgDirSelect(HWindow, buff, id_directories)) {
+        // A directory whose name would not fit is not entered.
+        if (std::strlen(buff) + std::strlen(pattern) < sizeof buff) {
+            std::strcat(buff, pattern);
+            DlgDirList(HWindow, buff, id_directories, id_current_directory,
+                       directories_and_drives);
+        }
+    }
+    std::strcpy(buff, "X:\\");
+    buff[0] = static_cast<char>('A' + dos::getdisk());
+    if (dos::getcurdir(0, buff + 3) == 0)
+        std::strcpy(path, buff);
+    RefreshFiles();
+}
+
+void TDlg::HandleAddMsg(TMessage&)
+{
+    if (FileList->GetSelIndex() < 0 || numPickedFiles >= max_count)
+        return;
+    char SelectedFile[settings::name_buffer_size];
+    const int length = FileList->GetSelString(SelectedFile, sizeof SelectedFile);
+    if (length < 0 || length >= static_cast<int>(sizeof SelectedFile))
+        return;  // no row, or a name too long to hold whole
+    char temp[settings::name_buffer_size];
+    if (!compose(temp, path, SelectedFile))
+        return;
+    SelFiles->AddString(temp);
+    AddPicked(temp);
+}
+
+// The selected row's own entry goes, so the list, the selections and what OK stores always
+// agree, also among equal names and for a row whose text is empty.
+void TDlg::HandleRemMsg(TMessage&)
+{
+    const int Idx = SelFiles->GetSelIndex();
+    if (Idx < 0 || Idx >= numPickedFiles)
+        return;
+    SelFiles->DeleteString(Idx);
+    PickedFiles->destroy(Idx);
+    --numPickedFiles;
+}
+
+void TDlg::HandleAddAllMsg(TMessage&)
+{
+    ClearPicked();
+    SelFiles->ClearList();
+    const int n = FileList->GetCount();
+    for (int i = 0; i < n && numPickedFiles < max_count; ++i) {
+        char CurrFile[settings::name_buffer_size];
+        char temp[settings::name_buffer_size];
+        if (FileList->GetStringLen(i) >= static_cast<int>(sizeof CurrFile))
+            continue;
+        FileList->GetString(CurrFile, i);
+        if (!compose(temp, path, CurrFile))
+            continue;
+        SelFiles->AddString(temp);
+        AddPicked(temp);
+    }
+}
+
+void TDlg::HandleRemAllMsg(TMessage&)
+{
+    ClearPicked();
+    SelFiles->ClearList();
+}
+
+void TDlg::AddPicked(const char* name)
+{
+    PickedFiles->add(new String(name));
+    ++numPickedFiles;
+}
+
+void TDlg::ClearPicked()
+{
+    PickedFiles->flush();
+    numPickedFiles = 0;
+}

@@ -1,0 +1,81 @@
+#include "setup/tdlg.h"
+
+#include "containers/array.h"
+#include "containers/sorted_array.h"
+#include "framework/tedit.h"
+#include "framework/tlistbox.h"
+#include "platform/dos/dirsearch.h"
+#include "platform/dos/curdir.h"
+#include "platform/dos/convert.h"
+#include "platform/user/dlgdir.h"
+
+#include <cctype>
+
+namespace {
+
+// Control identifiers of the SETUP template.
+constexpr int id_selections = 102;
+constexpr int id_directories = 108;
+constexpr int id_bitmaps = 111;
+constexpr int id_delay = 114;
+constexpr int id_current_directory = 150;
+// DDL_EXCLUSIVE | DDL_DRIVES | DDL_DIRECTORY: subdirectories and drives, no files.
+constexpr UINT directories_and_drives = 0xC010;
+
+}  // namespace
+
+DEFINE_RESPONSE_TABLE(TDlg, TDialog)
+    RESPONSE(WM_INITDIALOG, WMInitDialog),
+    RESPONSE(ID_FIRST + 104, HandleAddMsg),
+    RESPONSE(ID_FIRST + 105, HandleRemMsg),
+    RESPONSE(ID_FIRST + 106, HandleAddAllMsg),
+    RESPONSE(ID_FIRST + 107, HandleRemAllMsg),
+    RESPONSE(ID_FIRST + 110, HandleHelp),
+    RESPONSE(ID_FIRST + 108, HandleDirecMsg),
+    RESPONSE(ID_FIRST + 1, Ok),
+END_RESPONSE_TABLE;
+
+TDlg::TDlg() : TDialog(nullptr, "Setup", nullptr)
+{
+    FileList = new TListBox(this, id_bitmaps);
+    SelFiles = new TListBox(this, id_selections);
+    DirList = new TListBox(this, id_directories);
+    TimeDelay = new TEdit(this, id_delay, 5);
+    files = new SortedArray(20, 0, 10);
+    numfiles = 0;
+    PickedFiles = new Array(0, 0, 1);
+    numPickedFiles = 0;
+    path[0] = '\0';
+    pattern[0] = '\0';
+    delay = 0;
+}
+
+TDlg::~TDlg()
+{
+    delete files;
+    delete PickedFiles;
+}
+
+LPCSTR TDlg::GetClassName() { return "Setup"; }
+
+void TDlg::GetWindowClass(WNDCLASS& AWndClass)
+{
+    TDialog::GetWindowClass(AWndClass);
+    AWndClass.hIcon = LoadIcon(hModule, "setico");
+}
+
+void TDlg::WMInitDialog(TMessage& Msg)
+{
+    ReadInit();
+    TDialog::WMInitDialog(Msg);
+    // The drive letter of the stored directory, then the directory; a path that names
+    // neither leaves the program where it is (both results ignored on purpose).
+    dos::_chdrive(std::toupper(static_cast<unsigned char>(path[0])) - 64);
+    dos::chdir(path);
+    RefreshFiles();
+    DlgDirList(HWindow, const_cast<LPSTR>("*.*"), id_directories, id_current_directory,
+               directories_and_drives);
+    char buff[settings::name_buffer_size];
+    dos::itoa(delay, buff, 10);
+    TimeDelay->Insert(buff);
+}

@@ -1,0 +1,54 @@
+// The setup dialog: directory, bitmap and selection lists, the delay field, OK and Help.
+#pragma once
+
+#include "common/settings.h"
+#include "framework/owl.h"
+#include "framework/tdialog.h"
+#include "platform/user/controls.h"
+
+class Array;
+class SortedArray;
+class TEdit;
+class TListBox;
+
+class TDlg : public TDialog {
+public:
+    TDlg();
+    ~TDlg() override;
+
+    LPCSTR GetClassName() override;
+    void GetWindowClass(WNDCLASS& AWndClass) override;
+
+    void WMInitDialog(TMessage& Msg) override;
+    void HandleAddMsg(TMessage& Msg);
+    void HandleRemMsg(TMessage& Msg);
+    void HandleAddAllMsg(TMessage& Msg);
+    void HandleRemAllMsg(TMessage& Msg);
+    void HandleHelp(TMessage& Msg);
+    void HandleDirecMsg(TMessage& Msg);
+    void Ok(TMessage& Msg) override;
+
+    void ReadInit();
+    void SaveSettings();
+    void RefreshFiles();
+    short GetFiles(const char* pathname, const char* patt);
+
+    // The dialog's state, in the order it always had; read by the tests.
+    SortedArray* files;
+    Array* PickedFiles;
+    char path[settings::name_buffer_size];
+    char pattern[settings::name_buffer_size];
+    short numfiles;
+    short numPickedFiles;
+    short delay;
+    TListBox* FileList;
+    TListBox* SelFiles;
+    TListBox* DirList;
+    TEdit* TimeDelay;
+
+private:
+    void AddPicked(const char* name);
+    void ClearPicked();
+
+    DECLARE_RESPONSE_TABLE(TDlg);
+};

@@ -1,0 +1,45 @@
+// The show window: the picture list, the title phase, the timer cycle, painting and ending.
+#pragma once
+
+#include "common/settings.h"
+#include "framework/owl.h"
+
+class Array;
+class Image;
+
+class TavrinFrame : public TWindow {
+public:
+    explicit TavrinFrame(LPCSTR ATitle);
+    ~TavrinFrame() override;
+
+    void GetWindowClass(WNDCLASS& AWndClass) override;
+    void Paint(HDC PaintDC, PAINTSTRUCT& PaintInfo) override;
+
+    void WMCreate(TMessage& Msg);
+    void WMTimer(TMessage& Msg);
+    void WMKeyDown(TMessage& Msg);
+    void WMLButtonDown(TMessage& Msg);
+
+    void BuildPictureList();  // the settings' pictures, or the scan when they name none
+    void ReadInit();
+    short GetWindowsFiles(const char* pathname, const char* patt);
+
+    // The window's state, in the order it always had; read by the tests.
+    char filename[settings::name_buffer_size];
+    Image* image;
+    Array* files;
+    char path[settings::name_buffer_size];
+    char pattern[6];
+    short numfiles;
+    short current;
+    short firsttime;
+    short delay;
+    HBITMAP logo;
+
+private:
+    void DrawTitle(HDC PaintDC);
+    void ReleaseTitle();
+    bool LoadPicture(short index);
+
+    DECLARE_RESPONSE_TABLE(TavrinFrame);
+};

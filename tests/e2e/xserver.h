@@ -1,0 +1,45 @@
+// A private X server (Xvfb) for end-to-end runs of the real programs, and a way to look at it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "e2e/process.h"
+
+class XServer {
+public:
+    XServer(int width, int height);  // starts Xvfb on a free display; check ok()
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    bool ok() const { return !m_display.empty(); }
+    const std::string& display() const { return m_display; }  // ":N"
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    // The whole screen as 0x00RRGGBB pixels, row by row; empty when it cannot be read.
+    std::vector<std::uint32_t> grab() const;
+    std::uint32_t pixel(const std::vector<std::uint32_t>& shot, int x, int y) const
+    {
+        return shot[static_cast<std::size_t>(y) * m_width + x];
+    }
+
+    // Top-level windows that are mapped, with their geometry in screen coordinates.
+    struct Window {
+        unsigned long id;
+        int x, y, width, height;
+        std::string name;
+    };
+    std::vector<Window> mapped_windows() const;
+
+    // Runs xdotool against this display with the given arguments; true on exit status 0.
+    bool xdotool(const std::vector<std::string>& args) const;
+
+private:
+    Process m_server;
+    std::string m_display;
+    int m_width;
+    int m_height;
+};

@@ -1,0 +1,189 @@
+#include "platform/qt/dialogtesting.h"
+
+#include "platform/kernel/resource.h"
+#include "platform/qt/qtwindows.h"
+#include "platform/qt/screen.h"
+#include "platform/user/message.h"
+#include "support/files.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <memory>
+
+namespace dialogtesting {
+namespace {
+
+// Resource entries must live for the whole run.
+std::deque<std::string>& stored_bytes()
+{
+    static std::deque<std::string> bytes;
+    return bytes;
+}
+
+void put16(std::string& out, unsigned value)
+{
+    out.push_back(static_cast<char>(value & 0xFF));
+    out.push_back(static_cast<char>((value >> 8) & 0xFF));
+}
+
+void put32(std::string& out, std::uint32_t value)
+{
+    put16(out, value & 0xFFFF);
+    put16(out, value >> 16);
+}
+
+// A 24-bit bottom-up BMP file.
+std::string make_bmp(int width, int height, std::uint32_t rgb)
+{
+    const int row = (width * 3 + 3) & ~3;
+    std::string out = "BM";
+    put32(out, static_cast<std::uint32_t>(54 + row * height));
+    put32(out, 0);
+    put32(out, 54);
+    put32(out, 40);
+    put32(out, static_cast<std::uint32_t>(width));
+    put32(out, static_cast<std::uint32_t>(height));
+    put16(out, 1);
+    put16(out, 24);
+    for (int i = 0; i < 6; ++i)
+        put32(out, 0);
+    for (int y = 0; y < height; ++y) {
+        std::string line;
+        for (int x = 0; x < width; ++x) {
+            line.push_back(static_cast<char>(rgb & 0xFF));
+            line.push_back(static_cast<char>((rgb >> 8) & 0xFF));
+            line.push_back(static_cast<char>((rgb >> 16) & 0xFF));
+        }
+        line.resize(static_cast<std::size_t>(row), '\0');
+        out += line;
+    }
+    return out;
+}
+
+void add_resource(ResourceType type, const char* name, unsigned id, std::string bytes)
+{
+    stored_bytes().push_back(std::move(bytes));
+    const std::string& data = stored_bytes().back();
+    static std::deque<std::string> names;
+    const char* stored_name = nullptr;
+    if (name != nullptr) {
+        names.emplace_back(name);
+        stored_name = names.back().c_str();
+    }
+    static std::deque<ResourceEntry> entries;
+    entries.push_back(ResourceEntry{type, stored_name, id,
+                                    reinterpret_cast<const unsigned char*>(data.data()),
+                                    data.size()});
+    register_resources(&entries.back(), 1);
+}
+
+}  // namespace
+
+bool start_screen()
+{
+    std::string why;
+    const bool started = screen::screen_start(&why);
+    EXPECT_TRUE(started) << why;
+    return started;
+}
+
+void pump_pending()
+{
+    QCoreApplication::processEvents();
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT)
+            continue;
+        HWND dialog = msg.hwnd;
+        while (dialog != nullptr && GetParent(dialog) != nullptr)
+            dialog = GetParent(dialog);
+        if (dialog != nullptr && IsDialogMessage(dialog, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+bool pump_until(const std::function<bool()>& done, std::chrono::milliseconds timeout)
+{
+    return wait_until([&] {
+        pump_pending();
+        return done();
+    }, timeout, std::chrono::milliseconds(2));
+}
+
+void add_template(const std::string& name, const std::string& text)
+{
+    std::string upper = name;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    add_resource(ResourceType::dialog, upper.c_str(), 0, text);
+}
+
+void add_bitmap(unsigned id, int width, int height, std::uint32_t rgb)
+{
+    add_resource(ResourceType::bitmap, nullptr, id, make_bmp(width, height, rgb));
+}
+
+Recorder& Recorder::get()
+{
+    static Recorder recorder;
+    return recorder;
+}
+
+void Recorder::clear() { *this = Recorder{}; }
+
+BOOL CALLBACK recording_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    Recorder& r = Recorder::get();
+    r.messages.push_back(message);
+    if (message == WM_INITDIALOG) {
+        r.init_seen = true;
+        r.visible_at_init = IsWindowVisible(dialog);
+        r.init_param = lparam;
+        int count = 0;
+        for (int id : {101, 102, 103, 1, 2, 150, 160})
+            count += GetDlgItem(dialog, id) != nullptr ? 1 : 0;
+        r.controls_at_init = count;
+        return TRUE;
+    }
+    if (message == WM_COMMAND) {
+        const Command command{static_cast<int>(LOWORD(static_cast<DWORD>(wparam))),
+                              HIWORD(static_cast<DWORD>(lparam)),
+                              LOWORD(static_cast<DWORD>(lparam))};
+        r.commands.push_back(command);
+        if (r.on_command)
+            r.on_command(dialog, command);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+std::vector<WORD> codes_for(int id)
+{
+    std::vector<WORD> codes;
+    for (const Command& c : Recorder::get().commands) {
+        if (c.id == id)
+            codes.push_back(c.code);
+    }
+    return codes;
+}
+
+QWidget* widget(HWND hwnd) { return screen::widget_for(hwnd); }
+
+bool activate(HWND window)
+{
+    QWidget* top = widget(window);
+    if (top == nullptr)
+        return false;
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    return QTest::qWaitForWindowActive(top, 5000);
+}
+
+}  // namespace dialogtesting

@@ -1,0 +1,307 @@
+// The setup dialog: first start, loading and saving, the four buttons, the directory list,
+// OK, CANCEL, Escape, Close and Help.
+#include "setup/setupfixture.h"
+
+#include "platform/dos/curdir.h"
+#include "platform/qt/helpviewer.h"
+#include "platform/user/dialog.h"
+#include "platform/user/vkeys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+class SetupTest : public SetupFixture {
+protected:
+    void add_bitmaps(const Rows& names)
+    {
+        for (const std::string& name : names)
+            add_picture(name, "BM");
+    }
+    std::string stored() const { return read_file(ini_path()); }
+};
+
+TEST_F(SetupTest, first_start_shows_the_defaults_and_cancel_leaves_no_file)
+{
+    add_bitmaps({"_X.BMP", "A1.BMP", "b.bmp", "A.BMP", "9.BMP", "Z.BMP", "NOTES.TXT"});
+    make_folder(windows_dir() + "/OLD.BMP");
+    open();
+    EXPECT_EQ(text_of(delay_field), "15");
+    EXPECT_TRUE(rows(selections).empty());
+    // Byte order: the full stop before digits, digits before letters, '_' after upper case.
+    EXPECT_EQ(rows(bitmaps), (Rows{"9.BMP", "A.BMP", "A1.BMP", "Z.BMP", "_X.BMP", "b.bmp"}));
+    EXPECT_STREQ(dlg->path, "c:\\windows");
+    EXPECT_EQ(text_of(current_directory), "C:\\windows");
+    click(cancel_button);
+    EXPECT_FALSE(open_now());
+    EXPECT_FALSE(file_exists(ini_path()));
+}
+
+TEST_F(SetupTest, two_pictures_and_twenty_seconds_give_the_example_file)
+{
+    add_bitmaps({"FIRST.BMP", "SECOND.BMP"});
+    open();
+    select(bitmaps, 0);
+    click(add_button);
+    select(bitmaps, 1);
+    click(add_button);
+    type_delay("20");
+    click(ok_button);
+    EXPECT_FALSE(open_now());
+    EXPECT_EQ(stored(),
+              "[SearchPath]\nDirec=c:\\windows\n[DelayTime]\nTime=20\n[NumberSelected]\nfiles=2\n"
+              "[CurrentPictures]\nPic0=c:\\windows\\FIRST.BMP\nPic1=c:\\windows\\SECOND.BMP\n");
+}
+
+struct DelayCase {
+    const char* typed;
+    const char* stored;
+};
+
+class SetupDelayTest : public SetupTest, public ::testing::WithParamInterface<DelayCase> {};
+
+TEST_P(SetupDelayTest, the_delay_field_is_read_on_ok)
+{
+    open();
+    type_delay(GetParam().typed);
+    click(ok_button);
+    EXPECT_NE(stored().find(std::string("\nTime=") + GetParam().stored + "\n"), std::string::npos)
+        << stored();
+    EXPECT_EQ(stored().find("[CurrentPictures]"), std::string::npos);  // nothing selected
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SetupDelayTest,
+                         ::testing::Values(DelayCase{"", "0"}, DelayCase{"7", "7"},
+                                           DelayCase{" 7", "7"}, DelayCase{"12x", "12"},
+                                           DelayCase{"x12", "0"}, DelayCase{"-5", "-5"},
+                                           DelayCase{"+5", "5"}, DelayCase{"0015", "15"}));
+
+TEST_F(SetupTest, five_loaded_two_removed_stores_exactly_three_keys)
+{
+    write_ini("[SearchPath]\nDirec=c:\\windows\n[DelayTime]\nTime=9\n[NumberSelected]\nfiles=5\n"
+              "[CurrentPictures]\nPic0=c:\\a.bmp\nPic1=c:\\b.bmp\nPic2=c:\\gone.bmp\nPic3=c:\\d.bmp\n"
+              "Pic4=c:\\e.bmp\n");
+    open();
+    EXPECT_EQ(text_of(delay_field), "9");
+    EXPECT_EQ(rows(selections).size(), 5u);
+    select(selections, 4);
+    click(rem_button);
+    select(selections, 1);
+    click(rem_button);
+    click(ok_button);
+    EXPECT_EQ(stored(),
+              "[SearchPath]\nDirec=c:\\windows\n[DelayTime]\nTime=9\n[NumberSelected]\nfiles=3\n"
+              "[CurrentPictures]\nPic0=c:\\a.bmp\nPic1=c:\\gone.bmp\nPic2=c:\\d.bmp\n");
+}
+
+TEST_F(SetupTest, a_gap_in_the_stored_keys_is_an_empty_row_written_back_empty)
+{
+    write_ini("[DelayTime]\nTime=9\n[NumberSelected]\nfiles=3\n[CurrentPictures]\n"
+              "Pic0=c:\\a.bmp\nPic2=c:\\c.bmp\n");
+    open();
+    EXPECT_EQ(rows(selections), (Rows{"c:\\a.bmp", "", "c:\\c.bmp"}));
+    click(ok_button);
+    const std::string tail = "[CurrentPictures]\nPic0=c:\\a.bmp\nPic1=\nPic2=c:\\c.bmp\n";
+    ASSERT_GE(stored().size(), tail.size());
+    EXPECT_EQ(stored().substr(stored().size() - tail.size()), tail);
+    EXPECT_NE(stored().find("files=3\n"), std::string::npos);
+}
+
+TEST_F(SetupTest, selections_without_a_stored_delay_are_ignored_and_replaced)
+{
+    write_ini("[SearchPath]\nDirec=d:\\old\n[NumberSelected]\nfiles=1\n[CurrentPictures]\n"
+              "Pic0=c:\\old.bmp\n");
+    add_bitmaps({"NEW.BMP"});
+    open();
+    EXPECT_STREQ(dlg->path, "c:\\windows");
+    EXPECT_EQ(text_of(delay_field), "15");
+    EXPECT_TRUE(rows(selections).empty());
+    select(bitmaps, 0);
+    click(add_button);
+    click(ok_button);
+    EXPECT_EQ(stored(),
+              "[SearchPath]\nDirec=c:\\windows\n[NumberSelected]\nfiles=1\n[DelayTime]\nTime=15\n"
+              "[CurrentPictures]\nPic0=c:\\windows\\NEW.BMP\n");
+}
+
+TEST_F(SetupTest, removing_a_row_takes_its_own_entry_among_equal_names)
+{
+    add_bitmaps({"A.BMP", "B.BMP"});
+    open();
+    for (int row : {0, 1, 0}) {
+        select(bitmaps, row);
+        click(add_button);
+    }
+    EXPECT_EQ(picked(), (Rows{"c:\\windows\\A.BMP", "c:\\windows\\B.BMP", "c:\\windows\\A.BMP"}));
+    select(selections, 2);
+    click(rem_button);
+    EXPECT_EQ(rows(selections), (Rows{"c:\\windows\\A.BMP", "c:\\windows\\B.BMP"}));
+    EXPECT_EQ(picked(), rows(selections));
+    EXPECT_EQ(dlg->numPickedFiles, 2);
+}
+
+TEST_F(SetupTest, an_empty_row_can_be_removed_and_nothing_selected_removes_nothing)
+{
+    write_ini("[DelayTime]\nTime=9\n[NumberSelected]\nfiles=2\n[CurrentPictures]\nPic1=c:\\b.bmp\n");
+    open();
+    click(rem_button);  // no row selected
+    EXPECT_EQ(dlg->numPickedFiles, 2);
+    select(selections, 0);
+    click(rem_button);
+    EXPECT_EQ(rows(selections), (Rows{"c:\\b.bmp"}));
+    EXPECT_EQ(picked(), (Rows{"c:\\b.bmp"}));
+}
+
+TEST_F(SetupTest, add_with_nothing_selected_adds_nothing)
+{
+    add_bitmaps({"A.BMP"});
+    open();
+    click(add_button);
+    EXPECT_TRUE(rows(selections).empty());
+    EXPECT_EQ(dlg->numPickedFiles, 0);
+}
+
+TEST_F(SetupTest, add_all_replaces_every_selection_and_rem_all_clears_them)
+{
+    // "Direc" missing beside a delay: the bitmaps of the current drive's root, named from
+    // the empty stored directory.
+    write_ini("[DelayTime]\nTime=9\n[NumberSelected]\nfiles=1\n[CurrentPictures]\nPic0=d:\\x.bmp\n");
+    write_file(drive_c() + "/B.BMP", "BM");
+    write_file(drive_c() + "/A.BMP", "BM");
+    make_folder(drive_c() + "/empty");
+    open();
+    EXPECT_EQ(rows(bitmaps), (Rows{"A.BMP", "B.BMP"}));
+    click(add_all_button);
+    EXPECT_EQ(rows(selections), (Rows{"\\A.BMP", "\\B.BMP"}));
+    EXPECT_EQ(picked(), rows(selections));
+    click(rem_all_button);
+    EXPECT_TRUE(rows(selections).empty());
+    EXPECT_EQ(dlg->numPickedFiles, 0);
+
+    click(add_all_button);
+    double_click_directory("[empty]");
+    EXPECT_TRUE(rows(bitmaps).empty());
+    EXPECT_EQ(rows(selections).size(), 2u);  // other directories' selections stay ...
+    click(add_all_button);
+    EXPECT_TRUE(rows(selections).empty());  // ... until Add All on an empty list
+    EXPECT_EQ(dlg->numPickedFiles, 0);
+}
+
+TEST_F(SetupTest, the_directory_list_moves_and_names_follow_the_current_directory)
+{
+    write_ini("[SearchPath]\nDirec=c:\\windows\n[DelayTime]\nTime=9\n");
+    add_bitmaps({"W.BMP"});
+    make_folder(windows_dir() + "/SUB");
+    write_file(windows_dir() + "/SUB/S.BMP", "BM");
+    open();
+    EXPECT_EQ(rows(directories), (Rows{"[SUB]", "[..]", "[-c-]"}));
+    // Until the directory list speaks, names are made with the stored directory.
+    select(bitmaps, 0);
+    click(add_button);
+    EXPECT_EQ(picked().back(), "c:\\windows\\W.BMP");
+
+    select(bitmaps, 0);
+    notify_directories(LBN_SELCHANGE);  // a single click changes no directory ...
+    EXPECT_STREQ(dlg->path, "C:\\windows");
+    EXPECT_EQ(SendDlgItemMessage(dlg->HWindow, bitmaps, LB_GETCURSEL, 0, 0), -1);  // ... but rebuilds
+    EXPECT_EQ(rows(selections), (Rows{"c:\\windows\\W.BMP"}));
+
+    double_click_directory("[SUB]");
+    EXPECT_STREQ(dlg->path, "C:\\windows\\SUB");
+    EXPECT_EQ(text_of(current_directory), "C:\\windows\\SUB");
+    EXPECT_EQ(rows(bitmaps), (Rows{"S.BMP"}));
+
+    double_click_directory("[..]");
+    double_click_directory("[..]");
+    EXPECT_STREQ(dlg->path, "C:\\");
+    EXPECT_EQ(rows(directories), (Rows{"[windows]", "[-c-]"}));  // no parent at the root
+    write_file(drive_c() + "/ROOT.BMP", "BM");
+    notify_directories(LBN_SETFOCUS);
+    select(bitmaps, 0);
+    click(add_button);
+    EXPECT_EQ(picked().back(), "C:\\\\ROOT.BMP");  // two backslashes at a drive root
+}
+
+TEST_F(SetupTest, a_drive_entry_moves_to_that_drives_current_directory)
+{
+    const std::string d = temp() / "drive_d";
+    make_folder(d + "/pics");
+    write_file(d + "/pics/P.BMP", "BM");
+    ASSERT_EQ(symlink(d.c_str(), (windir() + "/dosdevices/d:").c_str()), 0);
+    ASSERT_EQ(dos::chdir("d:\\pics"), 0);
+    open();
+    EXPECT_EQ(rows(directories), (Rows{"[..]", "[-c-]", "[-d-]"}));
+    double_click_directory("[-d-]");
+    EXPECT_STREQ(dlg->path, "D:\\pics");
+    EXPECT_EQ(rows(bitmaps), (Rows{"P.BMP"}));
+}
+
+TEST_F(SetupTest, a_stored_directory_that_is_gone_lists_nothing_until_the_list_is_used)
+{
+    write_ini("[SearchPath]\nDirec=c:\\gone\n[DelayTime]\nTime=9\n");
+    write_file(drive_c() + "/R.BMP", "BM");
+    open();
+    EXPECT_TRUE(rows(bitmaps).empty());
+    EXPECT_EQ(text_of(current_directory), "C:\\");
+    notify_directories(LBN_SELCHANGE);
+    EXPECT_STREQ(dlg->path, "C:\\");
+    EXPECT_EQ(rows(bitmaps), (Rows{"R.BMP"}));
+}
+
+struct CloseCase {
+    const char* what;
+    int how;  // 0: CANCEL, 1: Escape, 2: Close
+};
+
+class SetupCloseTest : public SetupTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(SetupCloseTest, closing_without_ok_leaves_the_file_byte_for_byte)
+{
+    const std::string before = "; kept\r\n[DelayTime]\r\nTime=3\r\n[NumberSelected]\r\nfiles=1\r\n"
+                               "[CurrentPictures]\r\nPic0=c:\\a.bmp\r\n";
+    write_ini(before);
+    add_bitmaps({"A.BMP"});
+    open();
+    click(rem_all_button);
+    click(add_all_button);
+    type_delay("99");
+    switch (GetParam().how) {
+    case 0:
+        click(cancel_button);
+        break;
+    case 1:
+        PostMessage(GetFocus() ? GetFocus() : dlg->HWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+        pump();
+        break;
+    default:
+        SendMessage(dlg->HWindow, WM_CLOSE, 0, 0);
+        pump();
+    }
+    EXPECT_FALSE(open_now()) << GetParam().what;
+    EXPECT_EQ(stored(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SetupCloseTest,
+                         ::testing::Values(CloseCase{"CANCEL", 0}, CloseCase{"Escape", 1},
+                                           CloseCase{"Close", 2}));
+
+TEST_F(SetupTest, help_opens_the_help_page_and_changes_nothing)
+{
+    write_ini("[SearchPath]\nDirec=c:\\windows\n[DelayTime]\nTime=4\n[NumberSelected]\nfiles=1\n"
+              "[CurrentPictures]\nPic0=c:\\a.bmp\n");
+    const std::string before = stored();
+    open();
+    click(help_button);
+    EXPECT_TRUE(help_viewer_visible());
+    EXPECT_TRUE(open_now());
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(dlg->delay, 4);
+    EXPECT_EQ(picked(), (Rows{"c:\\a.bmp"}));
+    click(ok_button);
+    EXPECT_EQ(stored(), before);  // the same settings, saved as usual
+    help_viewer_close();
+}
+
+}  // namespace
