@@ -8,6 +8,8 @@
 #include "platform/gdi/bmpformat.h"
 #include "platform/gdi/dib_decode.h"
 
+#include <algorithm>
+
 namespace gdi {
 
 namespace {
@@ -20,6 +22,20 @@ public:
     }
 
     bool inside() const { return m_y < m_height; }
+    // An encoded run: `count` pixels alternating between two indexes (the same one at 8 bits).
+    void run(unsigned count, unsigned first, unsigned second)
+    {
+        const long room = m_x < m_width ? m_width - m_x : 0;
+        const long drawn = count < room ? static_cast<long>(count) : room;
+        std::uint32_t* row = m_out + (m_height - 1 - m_y) * m_stride + m_x;
+        if (first == second) {
+            std::fill_n(row, drawn, m_lut[first]);
+        } else {
+            for (long i = 0; i < drawn; ++i)
+                row[i] = m_lut[i % 2 == 0 ? first : second];
+        }
+        m_x += count;
+    }
     void put(unsigned index)
     {
         if (m_x < m_width)
@@ -66,8 +82,7 @@ DibCoverage decode_rle(const DibFormat& f, const std::uint32_t lut[256], const B
         const BYTE value = bits[pos + 1];
         pos += 2;
         if (count > 0) {  // encoded run: `count` pixels of one value (two alternating at 4 bits)
-            for (std::size_t i = 0; i < count; ++i)
-                writer.put(four ? nibble(value, i) : value);
+            writer.run(count, four ? nibble(value, 0) : value, four ? nibble(value, 1) : value);
             continue;
         }
         if (value == 0) {  // RLE escape: end of line
