@@ -2,26 +2,33 @@
 
 #include "imaging/bmp_check.h"
 #include "imaging/dib_block.h"
+#include "imaging/stream_copy.h"
 #include "platform/dos/dosfile.h"
 #include "platform/kernel/globalmem.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
-// Large enough that the system call count is nothing; the bits go straight into the block.
-constexpr long read_step = 1 << 20;
+// The file's bytes pass through a buffer that stays in the cache, then stream into the block:
+// cheaper than letting the system copy them straight into the block, which would first read
+// every line of it.
+constexpr std::size_t transfer_size = std::size_t{256} << 10;
 
 bool read_whole(DosFile& file, BYTE* to, std::size_t size)
 {
+    static std::vector<BYTE> transfer(transfer_size);
     while (size > 0) {
-        const long step = static_cast<long>(std::min<std::size_t>(size, read_step));
-        if (file.read(to, step) != step)
+        const std::size_t step = std::min(size, transfer_size);
+        if (file.read(transfer.data(), static_cast<long>(step)) != static_cast<long>(step))
             return false;
+        stream_copy(to, transfer.data(), step);
         to += step;
-        size -= static_cast<std::size_t>(step);
+        size -= step;
     }
+    finish_stream_copies();
     return true;
 }
 

@@ -5,9 +5,9 @@
 
 class TSetupApplication : public TApplication {
 public:
-    TSetupApplication(LPCSTR lpszName, HINSTANCE hInstance, HINSTANCE hPrevInstance,
-                      LPSTR lpszCmdLine, int nCmdShow)
-        : TApplication(lpszName, hInstance, hPrevInstance, lpszCmdLine, nCmdShow)
+    TSetupApplication(LPCSTR AName, HINSTANCE AnInstance, HINSTANCE APrevInstance,
+                      LPSTR ACmdLine, int ACmdShow)
+        : TApplication(AName, AnInstance, APrevInstance, ACmdLine, ACmdShow)
     {
     }
     void InitMainWindow() override;

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace gdi {
 
 void color_lut(const DibFormat& format, const BYTE* dib, std::uint32_t lut[256])
@@ -59,50 +63,140 @@ std::uint32_t field_pixel(DWORD value, const Channel (&channels)[3])
     return pixel;
 }
 
-// Row converters: `in` holds the row's bytes, `out` gets `width` pixels.
-// Each is one tight loop per depth; splitting further costs speed.
-void row_indexed(const BYTE* in, std::uint32_t* out, int width, int bits, const std::uint32_t* lut)
+// Writes `width` pixels: pixel(i) gives the i-th, group(i) the four from i on. The device
+// bitmap is far larger than any cache, so aligned groups of four go out as streaming stores:
+// no read for ownership of lines about to be overwritten, which halves the memory traffic.
+template <class Pixel, class Group>
+inline void write_row(std::uint32_t* out, int width, Pixel pixel, Group group)
 {
-    const int per_byte = 8 / bits;
-    const unsigned mask = (1u << bits) - 1;
     int x = 0;
-    for (; x + per_byte <= width; ++in)
-        for (int k = per_byte - 1; k >= 0; --k)
-            out[x++] = lut[(*in >> (k * bits)) & mask];
-    for (int k = per_byte - 1; x < width; --k)
-        out[x++] = lut[(*in >> (k * bits)) & mask];
+#ifdef __SSE2__
+    for (; x < width && (reinterpret_cast<std::uintptr_t>(out + x) & 15) != 0; ++x)
+        out[x] = pixel(x);
+    for (; x + 4 <= width; x += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(out + x), group(x));
+#else
+    (void)group;
+#endif
+    for (; x < width; ++x)
+        out[x] = pixel(x);
 }
 
-void row_8(const BYTE* in, std::uint32_t* out, int width, const std::uint32_t* lut)
+#ifdef __SSE2__
+using Group = __m128i;
+inline Group group_of(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d)
 {
-    for (int x = 0; x < width; ++x)
-        out[x] = lut[in[x]];
+    return _mm_set_epi32(static_cast<int>(d), static_cast<int>(c), static_cast<int>(b), static_cast<int>(a));
+}
+#else
+struct Group {};
+inline Group group_of(std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t) { return {}; }
+#endif
+
+template <class Pixel>
+inline void write_row(std::uint32_t* out, int width, Pixel pixel)
+{
+    write_row(out, width, pixel, [&](int x) { return group_of(pixel(x), pixel(x + 1), pixel(x + 2), pixel(x + 3)); });
+}
+
+std::uint32_t load32(const BYTE* p)
+{
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
 }
 
 void row_24(const BYTE* in, std::uint32_t* out, int width)
 {
-    for (int x = 0; x < width; ++x, in += 3)
-        out[x] = (std::uint32_t{in[2]} << 16) | (std::uint32_t{in[1]} << 8) | in[0];
+    const auto pixel = [=](int x) {
+        const BYTE* p = in + 3 * x;
+        return (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+    };
+    // Four pixels are three little-endian words: BGRB GRBG RBGR.
+    write_row(out, width, pixel, [=](int x) {
+        const BYTE* p = in + 3 * x;
+        const std::uint32_t w0 = load32(p), w1 = load32(p + 4), w2 = load32(p + 8);
+        return group_of(w0 & 0xFFFFFF, ((w0 >> 24) | (w1 << 8)) & 0xFFFFFF,
+                        ((w1 >> 16) | (w2 << 16)) & 0xFFFFFF, w2 >> 8);
+    });
 }
 
-void row_16(const BYTE* in, std::uint32_t* out, int width, const std::uint32_t* lut16)
+void row_8(const BYTE* in, std::uint32_t* out, int width, const std::uint32_t* lut)
 {
-    for (int x = 0; x < width; ++x, in += 2)
-        out[x] = lut16[in[0] | (in[1] << 8)];
+    write_row(out, width, [=](int x) { return lut[in[x]]; }, [=](int x) {
+        const std::uint32_t four = load32(in + x);
+        return group_of(lut[four & 0xFF], lut[(four >> 8) & 0xFF], lut[(four >> 16) & 0xFF], lut[four >> 24]);
+    });
 }
 
-void row_32(const BYTE* in, std::uint32_t* out, int width, const Channel (&channels)[3],
-            bool plain)
+// Indexes of 1 or 4 bits, the first pixel in the high bits of each byte. Groups of four that
+// start on a nibble (1 bit) or a byte pair (4 bits) come from tables of ready pixels.
+struct PackedTables {
+    std::uint32_t one[16][4];    // 1 bit: a nibble's four pixels
+    std::uint32_t four[256][2];  // 4 bits: a byte's two pixels
+};
+
+void packed_tables(const std::uint32_t* lut, PackedTables* t)
 {
-    if (plain) {
-        for (int x = 0; x < width; ++x, in += 4)
-            out[x] = (std::uint32_t{in[2]} << 16) | (std::uint32_t{in[1]} << 8) | in[0];
-        return;
+    for (int n = 0; n < 16; ++n)
+        for (int k = 0; k < 4; ++k)
+            t->one[n][k] = lut[(n >> (3 - k)) & 1];
+    for (int b = 0; b < 256; ++b) {
+        t->four[b][0] = lut[b >> 4];
+        t->four[b][1] = lut[b & 0xF];
     }
-    for (int x = 0; x < width; ++x, in += 4) {
-        DWORD value;
-        std::memcpy(&value, in, 4);
-        out[x] = field_pixel(value, channels);
+}
+
+void row_packed(const BYTE* in, std::uint32_t* out, int width, int bits, const std::uint32_t* lut,
+                const PackedTables& t)
+{
+    const int per_byte = 8 / bits;
+    const unsigned mask = (1u << bits) - 1;
+    const auto pixel = [=](int x) {
+        return lut[(in[x / per_byte] >> ((per_byte - 1 - x % per_byte) * bits)) & mask];
+    };
+    write_row(out, width, pixel, [&](int x) {
+        if (x % 4 != 0)
+            return group_of(pixel(x), pixel(x + 1), pixel(x + 2), pixel(x + 3));
+        if (bits == 1) {
+            const std::uint32_t* p = t.one[(in[x >> 3] >> ((x & 4) ? 0 : 4)) & 0xF];
+            return group_of(p[0], p[1], p[2], p[3]);
+        }
+        const std::uint32_t* a = t.four[in[x >> 1]];
+        const std::uint32_t* b = t.four[in[(x >> 1) + 1]];
+        return group_of(a[0], a[1], b[0], b[1]);
+    });
+}
+
+// One row of any uncompressed depth; the switch sits outside each depth's pixel loop.
+struct RowTables {
+    const std::uint32_t* lut;
+    const std::uint32_t* lut16;
+    const PackedTables* packed;
+    Channel channels[3];
+    bool plain32;
+};
+
+void convert_row(const DibFormat& f, const BYTE* in, std::uint32_t* out, const RowTables& tables)
+{
+    const std::uint32_t* lut = tables.lut;
+    const std::uint32_t* lut16 = tables.lut16;
+    const auto& channels = tables.channels;
+    switch (f.bit_count) {
+    case 1:
+    case 4: row_packed(in, out, f.width, f.bit_count, lut, *tables.packed); break;
+    case 8: row_8(in, out, f.width, lut); break;
+    case 16:
+        write_row(out, f.width, [=](int x) { return lut16[in[2 * x] | (in[2 * x + 1] << 8)]; });
+        break;
+    case 24: row_24(in, out, f.width); break;
+    default:
+        if (tables.plain32) {
+            write_row(out, f.width, [=](int x) { return load32(in + 4 * x) & 0xFFFFFF; });
+            break;
+        }
+        write_row(out, f.width, [&](int x) { return field_pixel(load32(in + 4 * x), channels); });
+        break;
     }
 }
 
@@ -118,14 +212,20 @@ DibCoverage decode_dib(const DibFormat& f, const BYTE* dib, const BYTE* bits,
             std::fill_n(out + y * stride, f.width, 0u);
         return gdi::decode_rle(f, lut, bits, bits_size, out, stride);
     }
-    const Channel channels[3] = {channel_of(f.masks[0]), channel_of(f.masks[1]),
-                                 channel_of(f.masks[2])};
-    const bool plain32 = f.masks[0] == 0xFF0000 && f.masks[1] == 0xFF00 && f.masks[2] == 0xFF;
+    RowTables tables{lut, nullptr, nullptr,
+                     {channel_of(f.masks[0]), channel_of(f.masks[1]), channel_of(f.masks[2])},
+                     f.masks[0] == 0xFF0000 && f.masks[1] == 0xFF00 && f.masks[2] == 0xFF};
     std::vector<std::uint32_t> lut16;
     if (f.bit_count == 16) {
         lut16.resize(65536);
         for (std::uint32_t v = 0; v < 65536; ++v)
-            lut16[v] = field_pixel(v, channels);
+            lut16[v] = field_pixel(v, tables.channels);
+        tables.lut16 = lut16.data();
+    }
+    PackedTables packed;
+    if (f.bit_count < 8) {
+        packed_tables(lut, &packed);
+        tables.packed = &packed;
     }
     // A row is usable when its pixel bytes are all there; the padding may be missing.
     const std::size_t pixel_bytes = (std::size_t(f.width) * f.bit_count + 7) / 8;
@@ -139,15 +239,10 @@ DibCoverage decode_dib(const DibFormat& f, const BYTE* dib, const BYTE* bits,
             coverage = DibCoverage::partial;
             continue;
         }
-        const BYTE* in = bits + at;
-        switch (f.bit_count) {
-        case 1:
-        case 4: row_indexed(in, line, f.width, f.bit_count, lut); break;
-        case 8: row_8(in, line, f.width, lut); break;
-        case 16: row_16(in, line, f.width, lut16.data()); break;
-        case 24: row_24(in, line, f.width); break;
-        default: row_32(in, line, f.width, channels, plain32); break;
-        }
+        convert_row(f, bits + at, line, tables);
     }
+#ifdef __SSE2__
+    _mm_sfence();  // the streaming stores are seen before the bitmap is used
+#endif
     return coverage;
 }

@@ -29,8 +29,15 @@ std::uint32_t apply_rop3(BYTE rop3, std::uint32_t p, std::uint32_t s, std::uint3
 
 void fill_rect(const PixelTarget& target, const RECT& rect, std::uint32_t pixel)
 {
-    for (int y = rect.top; y < rect.bottom; ++y)
-        std::fill_n(row(target, y, rect.left), rect.right - rect.left, pixel);
+    if (rect.right <= rect.left || rect.bottom <= rect.top)
+        return;
+    // One row by hand, the others copied from it: the library's copy is far faster than a
+    // store per pixel, and a window's erase fills the whole screen at every picture.
+    std::uint32_t* first = row(target, rect.top, rect.left);
+    const auto width = static_cast<std::size_t>(rect.right - rect.left);
+    std::fill_n(first, width, pixel);
+    for (int y = rect.top + 1; y < rect.bottom; ++y)
+        std::memcpy(row(target, y, rect.left), first, width * 4);
 }
 
 void copy_rect(const PixelTarget& target, const RECT& rect, const PixelTarget& source,

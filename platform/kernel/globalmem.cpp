@@ -135,7 +135,9 @@ bool find_global_block(const void* address, const BYTE** start, std::size_t* siz
     if (found == g_by_address.end())
         return false;
     const Block& block = g_blocks[found->second];
-    const auto offset = static_cast<std::size_t>(static_cast<const BYTE*>(address) - block.address);
+    // Addresses compared as numbers: the address may belong to another object altogether.
+    const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(address)
+        - reinterpret_cast<std::uintptr_t>(block.address);
     if (offset >= block.size)
         return false;
     *start = block.address;

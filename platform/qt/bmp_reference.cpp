@@ -26,3 +26,13 @@ bool decode_bmp_with_qt(const void* data, std::size_t size, std::vector<std::uin
         *height = rgb.height();
     return true;
 }
+
+long long decode_bmp_with_qt_only(const void* data, std::size_t size)
+{
+    QImage image;
+    if (size > static_cast<std::size_t>(INT32_MAX)
+        || !image.loadFromData(static_cast<const uchar*>(data), static_cast<int>(size), "BMP"))
+        return -1;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    return rgb.isNull() ? -1 : static_cast<long long>(rgb.pixel(0, 0) & 0x00FFFFFF);
+}

@@ -15,7 +15,9 @@ QWidget* make_static_text(HWND, QWidget* parent, const CREATESTRUCT& create)
     else if ((style & 0x3) == SS_RIGHT)
         horizontal = Qt::AlignRight;
     label->setAlignment(horizontal | Qt::AlignTop);
-    label->setWordWrap(true);  // a left, centred or right static breaks its lines at words
+    // A static breaks its text at words when it has room for more than one line; in a
+    // one-line static a word that does not fit is cut at the edge rather than lost.
+    label->setWordWrap(create.cy >= 2 * label->fontMetrics().height());
     label->setFocusPolicy(Qt::NoFocus);
     return label;
 }

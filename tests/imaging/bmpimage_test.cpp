@@ -90,7 +90,7 @@ TEST_F(BmpRead, missing_file_and_folder_are_not_loaded)
 
 TEST_F(BmpRead, dib_block_holds_the_file_after_its_header)
 {
-    const std::string file = bmp_file(eight_bit(70, 1000));  // a DIB part over 64 KB
+    const std::string file = bmp_file(eight_bit(701, 500));  // over 64 KB, and over one transfer step
     BMPImage image;
     ASSERT_EQ(image.read(put("big.bmp", file).c_str()), 1);
     EXPECT_EQ(GlobalSize(GlobalHandle(image.get_dib())), file.size() - 14);

@@ -8,7 +8,7 @@
 void SetupFixture::TearDown()
 {
     if (open_now())
-        DestroyWindow(dlg->HWindow);
+        DestroyWindow(hwnd);
     pump();
     app.reset();
     ShowDriveFixture::TearDown();
@@ -22,7 +22,8 @@ void SetupFixture::open()
     app->InitInstance();
     dlg = static_cast<TDlg*>(app->MainWindow);
     ASSERT_NE(dlg, nullptr);
-    ASSERT_TRUE(IsWindow(dlg->HWindow));
+    hwnd = dlg->HWindow;
+    ASSERT_TRUE(IsWindow(hwnd));
     pump();
 }
 
@@ -39,25 +40,25 @@ void SetupFixture::pump()
     }
 }
 
-bool SetupFixture::open_now() const { return dlg != nullptr && IsWindow(dlg->HWindow); }
+bool SetupFixture::open_now() const { return hwnd != nullptr && IsWindow(hwnd); }
 
 void SetupFixture::click(int id)
 {
-    HWND control = GetDlgItem(dlg->HWindow, id);
-    SendMessage(dlg->HWindow, WM_COMMAND, static_cast<WPARAM>(id),
+    HWND control = GetDlgItem(hwnd, id);
+    SendMessage(hwnd, WM_COMMAND, static_cast<WPARAM>(id),
                 MAKELONG(static_cast<WORD>(reinterpret_cast<std::uintptr_t>(control)), BN_CLICKED));
     pump();
 }
 
 void SetupFixture::select(int list, int row)
 {
-    SendDlgItemMessage(dlg->HWindow, list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    SendDlgItemMessage(hwnd, list, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
 }
 
 void SetupFixture::notify_directories(WORD code)
 {
-    HWND control = GetDlgItem(dlg->HWindow, directories);
-    SendMessage(dlg->HWindow, WM_COMMAND, directories,
+    HWND control = GetDlgItem(hwnd, directories);
+    SendMessage(hwnd, WM_COMMAND, directories,
                 MAKELONG(static_cast<WORD>(reinterpret_cast<std::uintptr_t>(control)), code));
     pump();
 }
@@ -77,18 +78,18 @@ void SetupFixture::double_click_directory(const std::string& row)
 
 void SetupFixture::type_delay(const std::string& text)
 {
-    SetDlgItemText(dlg->HWindow, delay_field, text.c_str());
+    SetDlgItemText(hwnd, delay_field, text.c_str());
 }
 
 std::vector<std::string> SetupFixture::rows(int list) const
 {
     std::vector<std::string> result;
-    const auto count = SendDlgItemMessage(dlg->HWindow, list, LB_GETCOUNT, 0, 0);
+    const auto count = SendDlgItemMessage(hwnd, list, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
-        const auto length = SendDlgItemMessage(dlg->HWindow, list, LB_GETTEXTLEN,
+        const auto length = SendDlgItemMessage(hwnd, list, LB_GETTEXTLEN,
                                                static_cast<WPARAM>(i), 0);
         std::string text(static_cast<std::size_t>(length) + 1, '\0');
-        SendDlgItemMessage(dlg->HWindow, list, LB_GETTEXT, static_cast<WPARAM>(i),
+        SendDlgItemMessage(hwnd, list, LB_GETTEXT, static_cast<WPARAM>(i),
                            reinterpret_cast<LPARAM>(text.data()));
         text.resize(static_cast<std::size_t>(length));
         result.push_back(text);
@@ -99,7 +100,7 @@ std::vector<std::string> SetupFixture::rows(int list) const
 std::string SetupFixture::text_of(int id) const
 {
     char buffer[1024];
-    GetDlgItemText(dlg->HWindow, id, buffer, sizeof buffer);
+    GetDlgItemText(hwnd, id, buffer, sizeof buffer);
     return buffer;
 }
 

@@ -29,7 +29,8 @@ protected:
     std::vector<std::string> picked() const;  // PickedFiles, in order
 
     std::unique_ptr<TSetupApplication> app;
-    TDlg* dlg = nullptr;
+    TDlg* dlg = nullptr;  // gone once the dialog has closed: the framework deletes it
+    HWND hwnd = nullptr;
 };
 
 // Control identifiers of the setup dialog.

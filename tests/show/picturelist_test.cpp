@@ -68,8 +68,7 @@ TEST_P(PictureListTest, builds_the_list_as_stored_or_scanned)
     EXPECT_EQ(names, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PictureListTest, ::testing::ValuesIn(list_cases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, PictureListTest, ::testing::ValuesIn(list_cases));
 
 class PictureListLimits : public ShowDriveFixture {};
 

@@ -145,8 +145,7 @@ TEST_P(ShowCycleTest, ticks_advance_drop_and_wrap)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShowCycleTest, ::testing::ValuesIn(cycle_cases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShowCycleTest, ::testing::ValuesIn(cycle_cases));
 
 TEST_F(ShowWindowTest, one_picture_is_read_again_at_every_tick)
 {

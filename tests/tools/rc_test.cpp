@@ -76,6 +76,7 @@ TEST(ResourceCompiler, broken_scripts_fail_with_file_line_and_reason)
 {
     const BadScript cases[] = {
         {"unknown statement", "X STRINGTABLE\n", ":1: unknown statement 'STRINGTABLE'"},
+        {"string table", "\nSTRINGTABLE\nBEGIN\n  1, \"one\"\nEND\n", ":2: unknown statement 'STRINGTABLE'"},
         {"missing file", "\nA BITMAP \"missing.bmp\"\n", ":2: cannot read 'missing.bmp'"},
         {"not a bitmap", "A BITMAP \"junk.bmp\"\n", ":1: 'junk.bmp' is not a BMP file"},
         {"icon as cursor", "C CURSOR \"tiny.ico\"\n", ":1: 'tiny.ico' is not a cursor file"},

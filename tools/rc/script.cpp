@@ -108,6 +108,9 @@ private:
         ScriptResource resource{};
         resource.line = m_token.line;
         const std::size_t begin = m_token.begin;
+        // statements without a resource name in front
+        if (m_token.kind == TokenKind::name && (same_word(m_token.text, "STRINGTABLE") || same_word(m_token.text, "LANGUAGE")))
+            return fail_here("unknown statement '" + m_token.text + "'");
         if (m_token.kind == TokenKind::name) {
             for (char c : m_token.text)
                 resource.name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -28,6 +28,7 @@ BEGIN
     CONTROL "Label", -1, "STATIC", WS_CHILD | WS_VISIBLE | SS_LEFT, 70, 4, 50, 8
     CONTROL "", 150, "STATIC", WS_CHILD | WS_VISIBLE | SS_LEFT, 70, 40, 120, 8
     CONTROL "Button", 160, "BorBtn", WS_CHILD | WS_VISIBLE | 0x8000, 110, 50, 80, 40
+    CONTROL "A text long enough to wrap", 170, "STATIC", WS_CHILD | WS_VISIBLE | SS_LEFT, 4, 64, 40, 24
 END
 )";
 
@@ -124,6 +125,14 @@ TEST_F(DialogTest, controls_are_real_widgets_with_their_ids_classes_and_texts)
     EXPECT_STREQ(text, "C:\\w");
     EXPECT_EQ(GetDlgItemText(dialog, 999, text, sizeof text), 0);
     EXPECT_STREQ(text, "");
+}
+
+TEST_F(DialogTest, statics_break_lines_only_where_a_second_line_shows)
+{
+    HWND dialog = make();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(qobject_cast<QLabel*>(widget(GetDlgItem(dialog, 150)))->wordWrap());
+    EXPECT_TRUE(qobject_cast<QLabel*>(widget(GetDlgItem(dialog, 170)))->wordWrap());
 }
 
 TEST_F(DialogTest, init_dialog_comes_after_the_controls_and_before_the_dialog_shows)
