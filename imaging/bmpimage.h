@@ -19,7 +19,7 @@ public:
     int write(const char* filename) override;
 
     // The file header of the last file read or written.
-    BITMAPFILEHEADER bmphdr;
+    BITMAPFILEHEADER bmphdr{};
 
     // The reason the last read() refused its file; null after a load.
     const char* last_refusal() const { return m_refusal; }
