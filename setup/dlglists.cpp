@@ -17,7 +17,8 @@ namespace {
 constexpr int id_directories = 108;
 constexpr int id_current_directory = 150;
 constexpr UINT directories_and_drives = 0xC010;
-constexpr short max_count = 32767;  // the counts are 16-bit
+// The stored count of selections is 16 bits wide: no more are picked than it can hold.
+constexpr short max_count = 32767;
 
 // Joins directory, backslash and name; false when the result would not fit a picture name,
 // which is then refused rather than cut.
@@ -35,14 +36,14 @@ void TDlg::RefreshFiles()
     numfiles = 0;
     FileList->ClearList();
     GetFiles(path, pattern);
-    for (short i = 0; i < numfiles; ++i)
+    for (int i = 0; i < numfiles; ++i)
         FileList->AddString((*files)[i]);
     SelFiles->ClearList();
     for (short i = 0; i < numPickedFiles; ++i)
         SelFiles->AddString((*PickedFiles)[i]);
 }
 
-short TDlg::GetFiles(const char* pathname, const char* patt)
+int TDlg::GetFiles(const char* pathname, const char* patt)
 {
     char temp[settings::name_buffer_size];
     numfiles = 0;
@@ -51,7 +52,7 @@ short TDlg::GetFiles(const char* pathname, const char* patt)
     dos::ffblk fileinfo;
     int done = dos::findfirst(temp, &fileinfo, dos::FA_DIREC);
     while (!done) {
-        if (!(fileinfo.ff_attrib & dos::FA_DIREC) && numfiles < max_count) {
+        if (!(fileinfo.ff_attrib & dos::FA_DIREC)) {
             files->add(new String(fileinfo.ff_name));
             ++numfiles;
         }

@@ -31,14 +31,14 @@ public:
     void ReadInit();
     void SaveSettings();
     void RefreshFiles();
-    short GetFiles(const char* pathname, const char* patt);
+    int GetFiles(const char* pathname, const char* patt);
 
     // The dialog's state, in the order it always had; read by the tests.
     SortedArray* files;
     Array* PickedFiles;
     char path[settings::name_buffer_size];
     char pattern[settings::name_buffer_size];
-    short numfiles;
+    int numfiles;  // not 16 bits: a directory may hold more bitmaps than that counts
     short numPickedFiles;
     short delay;
     TListBox* FileList;

@@ -40,7 +40,7 @@ void TavrinFrame::ReadInit()
     numfiles = static_cast<short>(GetPrivateProfileInt(settings::section_number_selected,
                                                        settings::key_count_show, 0,
                                                        settings::file_name));
-    for (short i = 0; i < numfiles; ++i) {
+    for (int i = 0; i < numfiles; ++i) {
         char key[settings::picture_key_size];
         settings::make_picture_key(i, key, sizeof key);
         std::string name = settings::read_whole_string(settings::section_current_pictures, key, "");
@@ -52,7 +52,7 @@ void TavrinFrame::ReadInit()
     }
 }
 
-short TavrinFrame::GetWindowsFiles(const char* pathname, const char* patt)
+int TavrinFrame::GetWindowsFiles(const char* pathname, const char* patt)
 {
     char spec[settings::name_buffer_size];
     if (!compose(spec, pathname, patt))
@@ -61,10 +61,7 @@ short TavrinFrame::GetWindowsFiles(const char* pathname, const char* patt)
     int done = dos::findfirst(spec, &fileinfo, dos::FA_DIREC);
     while (!done) {
         char name[settings::name_buffer_size];
-        // The count is 16 bits: a directory with more pictures than it can count shows the
-        // first 32767 of them rather than wrapping to a negative count.
-        if (!(fileinfo.ff_attrib & dos::FA_DIREC) && numfiles < 32767
-            && compose(name, pathname, fileinfo.ff_name)) {
+        if (!(fileinfo.ff_attrib & dos::FA_DIREC) && compose(name, pathname, fileinfo.ff_name)) {
             files->add(new String(name));
             ++numfiles;
         }

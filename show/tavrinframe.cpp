@@ -106,7 +106,7 @@ void TavrinFrame::WMTimer(TMessage&)
     InvalidateRect(HWindow, nullptr, TRUE);
 }
 
-bool TavrinFrame::LoadPicture(short index)
+bool TavrinFrame::LoadPicture(int index)
 {
     const char* name = (*files)[index];
     std::strncpy(filename, name, sizeof filename - 1);

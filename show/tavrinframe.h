@@ -22,7 +22,7 @@ public:
 
     void BuildPictureList();  // the settings' pictures, or the scan when they name none
     void ReadInit();
-    short GetWindowsFiles(const char* pathname, const char* patt);
+    int GetWindowsFiles(const char* pathname, const char* patt);
 
     // The window's state, in the order it always had; read by the tests.
     char filename[settings::name_buffer_size];
@@ -30,8 +30,8 @@ public:
     Array* files;
     char path[settings::name_buffer_size];
     char pattern[6];
-    short numfiles;
-    short current;
+    int numfiles;  // not 16 bits: a scanned directory may hold more pictures than that counts
+    int current;
     short firsttime;
     short delay;
     HBITMAP logo;
@@ -39,7 +39,7 @@ public:
 private:
     void DrawTitle(HDC PaintDC);
     void ReleaseTitle();
-    bool LoadPicture(short index);
+    bool LoadPicture(int index);
 
     DECLARE_RESPONSE_TABLE(TavrinFrame);
 };

@@ -4,27 +4,59 @@
 #include "platform/dos/dostime.h"
 #include "platform/dos/wildcard.h"
 
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+#include <vector>
 
 namespace dos {
 namespace {
 
-bool is_read_only(const std::string& host_path, const struct stat& info)
-{
+// Who this process is, taken once per listing: whether it may write a file follows from the
+// file's owner, group and mode, without asking the system once per entry of a large folder.
+class WriteAccess {
+public:
+    explicit WriteAccess(int folder_fd)
+        : m_uid(geteuid()), m_groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)))
+    {
+        struct statvfs volume {};
+        m_read_only_volume = fstatvfs(folder_fd, &volume) == 0 && (volume.f_flag & ST_RDONLY);
+        m_groups.resize(static_cast<std::size_t>(
+            std::max(getgroups(static_cast<int>(m_groups.size()), m_groups.data()), 0)));
+        m_groups.push_back(getegid());
+    }
+
     // Checked both ways: a privileged process may write anything, yet a file nobody may
     // write is still read-only to DOS eyes.
-    constexpr mode_t any_write = S_IWUSR | S_IWGRP | S_IWOTH;
-    return (info.st_mode & any_write) == 0 || access(host_path.c_str(), W_OK) != 0;
-}
+    bool is_read_only(const struct stat& info) const
+    {
+        constexpr mode_t any_write = S_IWUSR | S_IWGRP | S_IWOTH;
+        if ((info.st_mode & any_write) == 0 || m_read_only_volume)
+            return true;
+        if (m_uid == 0)
+            return false;
+        if (info.st_uid == m_uid)
+            return (info.st_mode & S_IWUSR) == 0;
+        if (std::find(m_groups.begin(), m_groups.end(), info.st_gid) != m_groups.end())
+            return (info.st_mode & S_IWGRP) == 0;
+        return (info.st_mode & S_IWOTH) == 0;
+    }
 
-BYTE attributes_of(const std::string& name, const std::string& host_path, const HostEntry& entry)
+private:
+    uid_t m_uid;
+    std::vector<gid_t> m_groups;
+    bool m_read_only_volume = false;
+};
+
+BYTE attributes_of(const std::string& name, const HostEntry& entry, const WriteAccess& access)
 {
     BYTE attrib = 0;
     if (entry.kind == EntryKind::folder)
         attrib |= FA_DIREC;
     else if (entry.kind == EntryKind::other)
         attrib |= FA_SYSTEM;
-    else if (is_read_only(host_path, entry.info))
+    else if (access.is_read_only(entry.info))
         attrib |= FA_RDONLY | FA_ARCH;
     else
         attrib |= FA_ARCH;
@@ -63,21 +95,23 @@ std::vector<FoundEntry> list_matches(const ResolvedPath& folder, std::string_vie
     std::vector<FoundEntry> matches;
     // "C:\" joins names directly, any other folder with one more backslash
     const std::size_t dos_prefix = folder.dos_path.size() + (folder.components.empty() ? 0 : 1);
-    const std::string host_prefix =
-        folder.host_path.back() == '/' ? folder.host_path : folder.host_path + "/";
+    const int folder_fd = open(folder.host_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd < 0)
+        return matches;
+    const WriteAccess access(folder_fd);
     for (const std::string& name : list_folder(folder.host_path)) {
         if (!is_carriable_name(name) || dos_prefix + name.size() > max_dos_path)
             continue;
         if (!matches_wildcard(pattern, name))
             continue;
-        const std::string host_path = host_prefix + name;
-        const HostEntry entry = inspect_entry(host_path);
+        const HostEntry entry = inspect_entry_at(folder_fd, name);
         if (entry.kind == EntryKind::missing)
             continue;  // a broken link, or gone since the listing
-        const BYTE found = attributes_of(name, host_path, entry);
+        const BYTE found = attributes_of(name, entry, access);
         if (admitted(found, attrib))
             matches.push_back(make_entry(name, found, entry.info));
     }
+    close(folder_fd);
     return matches;
 }
 

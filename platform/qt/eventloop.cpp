@@ -44,15 +44,9 @@ void fatal_ends_cleanly(QtMsgType type, const QMessageLogContext& context, const
 }
 
 // Only the X11 case can be asked without Qt: a display that does not answer would make Qt
-// end the process.
-bool x_display_answers()
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return false;
-    XCloseDisplay(display);
-    return true;
-}
+// end the process. The asking connection stays open until Qt has its own, since a server
+// whose last client leaves resets itself, refusing connections meanwhile.
+Display* asking_connection = nullptr;
 
 bool configured_display(std::string* why)
 {
@@ -62,7 +56,8 @@ bool configured_display(std::string* why)
         *why = "no display: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are all unset";
         return false;
     }
-    if (!x_display_answers()) {
+    asking_connection = XOpenDisplay(nullptr);
+    if (asking_connection == nullptr) {
         *why = std::string("the X display ") + std::getenv("DISPLAY") + " does not answer";
         return false;
     }
@@ -97,6 +92,10 @@ bool screen_start(std::string* why)
     starting = true;
     static QApplication* application = new QApplication(argc, argv);
     starting = false;
+    if (asking_connection != nullptr) {
+        XCloseDisplay(asking_connection);
+        asking_connection = nullptr;
+    }
     application->setQuitOnLastWindowClosed(false);
     return true;
 }

@@ -7,15 +7,22 @@
 #include "platform/dos/hostdir.h"
 #include "platform/user/dlgdir.h"
 
+#include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr std::size_t directory_buffer = 260;  // getcurdir's buffer
 
-bool is_listed_folder(const std::string& folder, const std::string& name)
+// The folder's own record of each entry's kind spares a stat of every file in a folder of
+// many pictures; only links and entries of unknown kind are looked at.
+bool is_listed_folder(int folder_fd, const dos::FolderEntry& entry)
 {
+    const std::string& name = entry.name;
     if (name.empty() || name[0] == '.' || !dos::is_carriable_name(name))
         return false;
-    return dos::inspect_entry(folder + "/" + name).kind == dos::EntryKind::folder;
+    return dos::kind_at(folder_fd, entry) == dos::EntryKind::folder;
 }
 
 std::string current_directory_of_drive()
@@ -47,11 +54,19 @@ std::vector<DirListEntry> current_directory_rows(UINT attributes)
     std::vector<DirListEntry> rows;
     if (attributes & DDL_DIRECTORY) {
         const dos::Resolution here = dos::resolve_path(".");
-        if (here && here.path.kind == dos::EntryKind::folder) {
-            for (const std::string& name : dos::list_folder(here.path.host_path)) {
-                if (is_listed_folder(here.path.host_path, name))
-                    rows.push_back({DirEntryKind::folder, name});
+        const int folder_fd = here && here.path.kind == dos::EntryKind::folder
+            ? open(here.path.host_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+            : -1;
+        if (folder_fd >= 0) {
+            std::vector<std::string> folders;
+            for (const dos::FolderEntry& entry : dos::list_folder_entries(here.path.host_path)) {
+                if (is_listed_folder(folder_fd, entry))
+                    folders.push_back(entry.name);
             }
+            close(folder_fd);
+            std::sort(folders.begin(), folders.end());  // byte order, as every listing
+            for (std::string& name : folders)
+                rows.push_back({DirEntryKind::folder, std::move(name)});
         }
         if (!current_directory_of_drive().empty())
             rows.push_back({DirEntryKind::parent, ".."});

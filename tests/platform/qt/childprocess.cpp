@@ -38,7 +38,7 @@ std::vector<char*> pointers(const std::vector<std::string>& texts)
 }  // namespace
 
 RunningChild start_child(const std::string& program, const std::vector<std::string>& environment,
-                         const std::vector<std::string>& arguments)
+                         const std::vector<std::string>& arguments, ChildErrors errors)
 {
     int out_pipe[2];
     int err_pipe[2];
@@ -52,7 +52,10 @@ RunningChild start_child(const std::string& program, const std::vector<std::stri
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test
         dup2(out_pipe[1], 1);
-        dup2(err_pipe[1], 2);
+        if (errors == ChildErrors::discarded)
+            dup2(open("/dev/null", O_WRONLY), 2);
+        else
+            dup2(err_pipe[1], 2);
         execvpe(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }

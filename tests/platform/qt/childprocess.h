@@ -18,10 +18,14 @@ struct RunningChild {
     int err = -1;
 };
 
+enum class ChildErrors { kept, discarded };
+
 // Starts `program` with exactly `environment`; then finish_child waits for it at most
-// `timeout`, killing it at the deadline.
+// `timeout`, killing it at the deadline. A long-running child whose standard error nobody
+// reads (a server) should discard it, or it stops when the pipe fills.
 RunningChild start_child(const std::string& program, const std::vector<std::string>& environment,
-                         const std::vector<std::string>& arguments = {});
+                         const std::vector<std::string>& arguments = {},
+                         ChildErrors errors = ChildErrors::kept);
 ChildResult finish_child(RunningChild& child, std::chrono::milliseconds timeout);
 // What the child has written to standard output so far (appended to `out`).
 void read_child_output(RunningChild& child, std::string& out);

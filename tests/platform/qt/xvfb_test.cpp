@@ -15,7 +15,8 @@ protected:
     {
         // -displayfd picks a free display number and prints it once the server is ready
         server = start_child("Xvfb", environment_without({}),
-                             {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+                             {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                             ChildErrors::discarded);
         std::string printed;
         ASSERT_TRUE(wait_until([&] {
             read_child_output(server, printed);
@@ -43,6 +44,20 @@ protected:
         return environment;
     }
 
+    // Waits for the probe's line; when it does not come, ends the probe and says what it said.
+    static bool printed_its_line(RunningChild& probe, std::string& printed)
+    {
+        const bool printed_line = wait_until([&] {
+            read_child_output(probe, printed);
+            return printed.find('\n') != std::string::npos;
+        });
+        if (!printed_line) {
+            const ChildResult ended = finish_child(probe, std::chrono::seconds(1));
+            ADD_FAILURE() << "the probe printed nothing; it said: " << ended.err;
+        }
+        return printed_line;
+    }
+
     std::string tree() const
     {
         return run_child("xwininfo", x_environment(false), std::chrono::seconds(10),
@@ -68,10 +83,7 @@ TEST_F(XvfbTest, covering_window_fills_the_screen_and_a_key_or_click_ends_the_pr
     for (const Case& c : cases) {
         RunningChild probe = start_child(test_bin_folder() + "/coverprobe", x_environment(true));
         std::string printed;
-        ASSERT_TRUE(wait_until([&] {
-            read_child_output(probe, printed);
-            return printed.find('\n') != std::string::npos;
-        })) << c.name;
+        ASSERT_TRUE(printed_its_line(probe, printed)) << c.name;
         EXPECT_NE(printed.find("window 0 0 1024 768"), std::string::npos) << printed;
         EXPECT_NE(printed.find("origin 192 144"), std::string::npos) << printed;
         EXPECT_NE(printed.find("awake 2"), std::string::npos) << "X11 screen-saver resets: " << printed;
@@ -98,10 +110,7 @@ TEST_F(XvfbTest, display_that_goes_away_ends_the_program_with_a_reason)
 {
     RunningChild probe = start_child(test_bin_folder() + "/coverprobe", x_environment(true));
     std::string printed;
-    ASSERT_TRUE(wait_until([&] {
-        read_child_output(probe, printed);
-        return printed.find('\n') != std::string::npos;
-    }));
+    ASSERT_TRUE(printed_its_line(probe, printed));
     kill(server.pid, SIGKILL);
     finish_child(server, std::chrono::seconds(10));
     const ChildResult ended = finish_child(probe, std::chrono::seconds(20));
