@@ -1,5 +1,5 @@
 // What the screen reports to the window layer, and what it reads from it.
-// Provides: post_input, report_close, report_resize, report_focus, window_pixels.
+// Provides: post_input, post_mouse, report_close, report_resize, report_focus, window_pixels.
 // Not provided: anything a program calls; these are for platform/qt.
 #pragma once
 
