@@ -116,7 +116,12 @@ const std::string& Process::error_output()
 std::map<std::string, std::string> base_environment()
 {
     const char* path = std::getenv("PATH");
-    return {{"PATH", path ? path : "/usr/bin:/bin"}};
+    std::map<std::string, std::string> env{{"PATH", path ? path : "/usr/bin:/bin"}};
+    // A sanitizer build's programs keep the suite's sanitizer settings.
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* value = std::getenv(name))
+            env[name] = value;
+    return env;
 }
 
 std::string build_dir()

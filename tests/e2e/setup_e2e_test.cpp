@@ -67,7 +67,7 @@ TEST_F(SetupProgram, tab_to_add_all_enter_tab_to_ok_enter_stores_the_choice)
     ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Return", "Tab", "Tab", "Return"}));
     const auto status = setup.wait(30s);
     ASSERT_TRUE(status.has_value()) << "the dialog is still open";
-    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(*status, 0) << setup.error_output();
     EXPECT_EQ(lines(read_file(ini())),
               (std::vector<std::string>{"[SearchPath]", "Direc=c:\\windows", "[DelayTime]",
                                         "Time=15", "[NumberSelected]", "files=3",
@@ -86,7 +86,7 @@ TEST_F(SetupProgram, escape_after_changes_stores_nothing)
     ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Return", "Escape"}));
     const auto status = setup.wait(30s);
     ASSERT_TRUE(status.has_value()) << "the dialog is still open";
-    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(*status, 0) << setup.error_output();
     EXPECT_EQ(read_file(ini()), before);
 }
 

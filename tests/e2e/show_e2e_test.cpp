@@ -99,7 +99,7 @@ TEST_F(ShowProgram, covers_the_screen_shows_the_title_moves_on_and_ends_on_a_key
     ASSERT_TRUE(x.xdotool({"key", "space"}));
     const auto status = show.wait(30s);
     ASSERT_TRUE(status.has_value()) << "still running after a key";
-    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(*status, 0) << show.error_output();
 }
 
 TEST_F(ShowProgram, a_left_click_ends_it)
@@ -112,7 +112,7 @@ TEST_F(ShowProgram, a_left_click_ends_it)
     ASSERT_TRUE(x.xdotool({"mousemove", "400", "300", "click", "1"}));
     const auto status = show.wait(30s);
     ASSERT_TRUE(status.has_value()) << "still running after a click";
-    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(*status, 0) << show.error_output();
 }
 
 }  // namespace
