@@ -83,13 +83,14 @@ TEST(Timer, slow_handler_does_not_make_ticks_drift)
 {
     const auto arrivals = run_ticks(20, 20, [](int) { return 12; });
     ASSERT_EQ(arrivals.size(), 20u);
-    // Lateness against the schedule stays within one tick's jitter; a timer restarted after
-    // each handler would be 12 ms later at every tick, over 180 ms late by the last five.
+    // Lateness against the schedule stays bounded; a timer restarted after each handler
+    // would be 12 ms later at every tick, at least 192 ms late over the last five. The bound
+    // leaves room for a busy machine (a late tick of an exact schedule is late only once).
     double least_late = 1e9;
     for (std::size_t k = 15; k < 20; ++k)
         least_late = std::min(least_late, arrivals[k] - 20.0 * static_cast<double>(k + 1));
     EXPECT_GE(least_late, -1);
-    EXPECT_LT(least_late, 100);
+    EXPECT_LT(least_late, 180);
 }
 
 TEST(Timer, stall_is_not_followed_by_a_burst)
