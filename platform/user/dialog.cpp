@@ -1,5 +1,7 @@
 #include "platform/user/dialog.h"
 
+#include "platform/qt/textfit.h"
+
 #include "platform/kernel/resource.h"
 #include "platform/qt/controlnative.h"
 #include "platform/qt/dialogfont.h"
@@ -100,6 +102,7 @@ HWND create_dialog_window(const DialogTemplate& form, HINSTANCE instance, HWND p
         }
         record->controls.push_back(control);
     }
+    screen::fit_static_texts(dialog);
     return dialog;
 }
 

@@ -137,3 +137,35 @@ TEST_F(SetupDialogTest, tab_goes_round_the_buttons_and_the_delay_field)
 }
 
 }  // namespace
+
+namespace {
+
+// The template is laid out for the old system font: with the desktop's font every label
+// still shows its whole text, and none covers a neighbouring control.
+TEST_F(SetupDialogTest, every_label_shows_its_whole_text_beside_its_neighbours)
+{
+    QWidget* dialog = screen::widget_for(m_dialog);
+    ASSERT_NE(dialog, nullptr);
+    int labels = 0;
+    for (QObject* child : dialog->children()) {
+        auto* label = qobject_cast<QLabel*>(child);
+        if (label == nullptr || label->text().trimmed().isEmpty())
+            continue;
+        ++labels;
+        const QString text = label->text().trimmed();
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(text), label->width())
+            << text.toStdString();
+        EXPECT_GE(label->font().pointSizeF(), 0.8 * QApplication::font().pointSizeF())
+            << text.toStdString();
+        for (QObject* other_child : dialog->children()) {
+            auto* other = qobject_cast<QWidget*>(other_child);
+            if (other == nullptr || other == label)
+                continue;
+            EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                << text.toStdString() << " covers " << other->metaObject()->className();
+        }
+    }
+    EXPECT_EQ(labels, 6);  // the template's six labels with text
+}
+
+}  // namespace
