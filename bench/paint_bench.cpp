@@ -88,20 +88,6 @@ BENCHMARK(FillAndCopyPixels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-void RatioReporter::print_ratio(const std::string& label, const std::string& measured,
-                                const std::string& reference, const std::string& goal) const
-{
-    const auto m = m_seconds.find(measured);
-    const auto r = m_seconds.find(reference);
-    if (m == m_seconds.end() || r == m_seconds.end() || r->second <= 0) {
-        std::printf("ratio %s: not measured in this run\n", label.c_str());
-        return;
-    }
-    std::printf("ratio %s: %s / %s = %.2f%s%s\n", label.c_str(), measured.c_str(),
-                reference.c_str(), m->second / r->second, goal.empty() ? "" : "  goal ",
-                goal.c_str());
-}
-
 int main(int argc, char** argv)
 {
     // the screen is Qt's offscreen one, 1024 x 768, unless the caller chose another

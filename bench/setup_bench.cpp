@@ -1,6 +1,7 @@
 // The setup dialog on a directory of 100,000 bitmaps: opening it (settings, lists, the
 // directory list) and refreshing it once, against listing that directory with
 // std::filesystem and sorting the names, measured in the same run.
+#include "bench/bench_drive.h"
 #include "bench/ratio_reporter.h"
 
 #include "framework/owl.h"
@@ -29,12 +30,8 @@ std::string g_root;
 
 void prepare()
 {
-    char pattern[] = "/tmp/tavrin-setup-bench-XXXXXX";
-    g_root = mkdtemp(pattern);
-    std::filesystem::create_directories(g_root + "/config/tavrin/dosdevices");
+    g_root = make_bench_drive();
     std::filesystem::create_directories(g_root + "/c/pics");
-    std::filesystem::create_symlink(g_root + "/c", g_root + "/config/tavrin/dosdevices/c:");
-    setenv("XDG_CONFIG_HOME", (g_root + "/config").c_str(), 1);
     std::ofstream(g_root + "/config/tavrin/tavrin.ini")
         << "[SearchPath]\nDirec=c:\\pics\n[DelayTime]\nTime=5\n";
     std::mt19937 random(7);
@@ -42,16 +39,6 @@ void prepare()
         const std::string name = g_root + "/c/pics/P" + std::to_string(random() % 100000000) + "_"
             + std::to_string(i) + ".BMP";
         close(open(name.c_str(), O_CREAT | O_WRONLY, 0644));
-    }
-    dos::reset_state();
-}
-
-void pump()
-{
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
     }
 }
 
@@ -76,15 +63,15 @@ void OpenAndRefresh(benchmark::State& state)
         app.InitInstance();
         auto* dlg = static_cast<TDlg*>(app.MainWindow);
         HWND hwnd = dlg->HWindow;
-        pump();
+        pump_messages();
         // A notification of the directory list rebuilds both lists.
         SendMessage(hwnd, WM_COMMAND, 108, MAKELONG(0, LBN_SELCHANGE));
-        pump();
+        pump_messages();
         if (dlg->numfiles != picture_count)
             state.SkipWithError("not every picture was listed");
         state.PauseTiming();
         DestroyWindow(hwnd);
-        pump();
+        pump_messages();
         state.ResumeTiming();
     }
 }
@@ -103,6 +90,6 @@ int main(int argc, char** argv)
     reporter.print_ratio("setup dialog on 100000 bitmaps, open and one refresh", "OpenAndRefresh",
                          "ListAndSort", "<= 5");
     benchmark::Shutdown();
-    std::filesystem::remove_all(g_root);
+    remove_bench_drive(g_root);
     return 0;
 }

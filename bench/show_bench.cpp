@@ -3,6 +3,7 @@
 //   converting the same file (BMPImage::read + the first show onto a memory DC);
 // - the window's start (creation, list, first read, first frame) against the same bare work;
 // - the heap after 10,000 ticks over a list of mixed pictures, against the heap after 100.
+#include "bench/bench_drive.h"
 #include "bench/ratio_reporter.h"
 
 #include "framework/owl.h"
@@ -69,34 +70,19 @@ void write_settings(int delay, const std::vector<std::string>& names)
 
 void prepare_drive()
 {
-    char pattern[] = "/tmp/tavrin-bench-XXXXXX";
-    g_root = mkdtemp(pattern);
-    std::filesystem::create_directories(g_root + "/config/tavrin/dosdevices");
-    std::filesystem::create_directories(g_root + "/c");
-    std::filesystem::create_symlink(g_root + "/c", g_root + "/config/tavrin/dosdevices/c:");
-    setenv("XDG_CONFIG_HOME", (g_root + "/config").c_str(), 1);
+    g_root = make_bench_drive();
     write_picture(g_root + "/c/BIG1.BMP", 3840, 2160, 1);
     write_picture(g_root + "/c/BIG2.BMP", 3840, 2160, 2);
     const int sizes[][2] = {{640, 480}, {320, 200}, {800, 600}, {123, 77}, {1024, 768}};
     for (int i = 0; i < 5; ++i)
         write_picture(g_root + "/c/MIX" + std::to_string(i) + ".BMP", sizes[i][0], sizes[i][1], i);
-    dos::reset_state();
-}
-
-void pump()
-{
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
 }
 
 // Dispatches until the window has presented one more frame than `before`.
 void pump_until_frame(HWND hwnd, unsigned before)
 {
     while (winuser::frames_presented(hwnd) <= before)
-        pump();
+        pump_messages();
 }
 
 struct Show {
@@ -123,7 +109,7 @@ struct Show {
     {
         if (frame && IsWindow(frame->HWindow))
             DestroyWindow(frame->HWindow);
-        pump();
+        pump_messages();
         app.reset();
         frame = nullptr;
     }
@@ -203,6 +189,6 @@ int main(int argc, char** argv)
                 "growth with the ticks %lld bytes (goal: none)\n",
                 after_100, after_10000, after_10000 - after_100);
     benchmark::Shutdown();
-    std::filesystem::remove_all(g_root);
+    remove_bench_drive(g_root);
     return 0;
 }

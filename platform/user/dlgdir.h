@@ -25,7 +25,7 @@ constexpr UINT DDL_EXCLUSIVE = 0x8000;
 // (both or neither). Then list `list_id` (0: none) is refilled: subfolders with DDL_DIRECTORY,
 // the parent too unless at a root, the drives with DDL_DRIVES; and static `static_id`
 // (0: none) shows the current drive and directory. Nonzero on success; 0, with the list and
-// the current directory unchanged, when the spec names no directory or drive, or is longer
+// the current directory unchanged, when the pattern names no directory or drive, or is longer
 // than 259 characters.
 int DlgDirList(HWND dialog, LPCSTR spec, int list_id, int static_id, UINT attributes);
 

@@ -28,10 +28,10 @@ std::string dir_select_text(const DirListEntry& entry);
 DirListEntry parse_dir_list_text(std::string_view row);
 
 struct DirSpec {
-    char drive;             // 'a'..'z', or 0 when the spec names none
+    char drive;             // 'a'..'z', or 0 when the pattern names none
     std::string directory;  // as written, without the trailing separator ("\" for the root);
-                            // empty when the spec names none
-    std::string name;       // the name part, "*.*" when the spec has none
+                            // empty when the pattern names none
+    std::string name;       // the name part, "*.*" when the pattern has none
 };
 
 // "c:\windows\*.bmp" -> c, "\windows", "*.bmp"; "..\*.bmp" -> 0, "..", "*.bmp";

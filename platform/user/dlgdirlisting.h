@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// Makes the spec's drive and directory current, both or neither; true when the spec names
+// Makes the pattern's drive and directory current, both or neither; true when the pattern names
 // neither, or both exist. The directory part resolves like any DOS path (relative to that
 // drive's current directory unless it starts with a separator).
 bool enter_spec_directory(const DirSpec& spec);

@@ -79,7 +79,7 @@ TEST_F(ImageModel, sharing_counts_handles)
     ASSERT_EQ(a.read(picture(2, 2, 24, {}).c_str()), 1);
     ImageData* body = a.body();
     EXPECT_EQ(body->count, 1);
-    Image& same = a;  // through a reference: assigning an image to itself
+    BMPImage& same = a;  // through a reference: assigning an image to itself
     a = same;
     EXPECT_EQ(a.body(), body);
     EXPECT_EQ(body->count, 1);
