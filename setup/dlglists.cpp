@@ -72,9 +72,11 @@ void TDlg::HandleDirecMsg(TMessage& Msg)
                        directories_and_drives);
         }
     }
-    std::strcpy(buff, "X:\\");
-    buff[0] = static_cast<char>('A' + dos::getdisk());
-    if (dos::getcurdir(0, buff + 3) == 0)
+    // The current drive and directory, as the system writes them: X:\DIRECTORY.
+    char directory[settings::name_buffer_size];
+    if (dos::getcurdir(0, directory) == 0
+        && std::snprintf(buff, sizeof buff, "%c:\\%s", 'A' + dos::getdisk(), directory)
+            < static_cast<int>(sizeof buff))
         std::strcpy(path, buff);
     RefreshFiles();
 }
