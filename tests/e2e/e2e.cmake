@@ -5,7 +5,7 @@ target_include_directories(tavrin_e2e PUBLIC ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(tavrin_e2e PUBLIC X11::X11 tavrin_testsupport)
 target_compile_options(tavrin_e2e PRIVATE ${TAVRIN_WARNINGS})
 
-tavrin_test(show_e2e_test SOURCES ${TEST_DIR}/show_e2e_test.cpp ${PROJECT_SOURCE_DIR}/tests/show/bmpfixture.cpp
+tavrin_test(show_e2e_test SOURCES ${TEST_DIR}/show_e2e_test.cpp
     DEPS tavrin_e2e)
 add_dependencies(show_e2e_test tavrin)
 tavrin_test(setup_e2e_test SOURCES ${TEST_DIR}/setup_e2e_test.cpp DEPS tavrin_e2e)

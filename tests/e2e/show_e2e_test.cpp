@@ -3,7 +3,7 @@
 // why and exits 253.
 #include "e2e/process.h"
 #include "e2e/xserver.h"
-#include "show/bmpfixture.h"
+#include "support/bmpfixture.h"
 #include "support/files.h"
 #include "support/tempdir.h"
 

@@ -1,5 +1,5 @@
 // The show window driven with real messages on the offscreen screen, read from its surface.
-#include "show/bmpfixture.h"
+#include "support/bmpfixture.h"
 #include "show/showfixture.h"
 #include "show/tavrinapp.h"
 #include "show/tavrinframe.h"

@@ -1,28 +1,12 @@
 // tavrin_artgen: writes one generated picture.
 //   tavrin_artgen NAME OUTPUT     the picture NAME (see pictures.cpp) into the file OUTPUT
 //   tavrin_artgen --list          the names, one a line
+#include "tools/outfile.h"
 #include "tools/artgen/pictures.h"
 
 #include <cstdio>
 #include <fstream>
 #include <string>
-
-namespace {
-
-bool write_file(const std::string& path, const std::string& bytes)
-{
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        out.flush();
-        if (!out)
-            return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -39,7 +23,7 @@ int main(int argc, char** argv)
         if (picture.name != argv[1])
             continue;
         const std::string bytes = picture.make();
-        if (bytes.empty() || !write_file(argv[2], bytes)) {
+        if (bytes.empty() || !write_file_replacing(argv[2], bytes)) {
             std::fprintf(stderr, "tavrin_artgen: cannot make %s into %s\n", argv[1], argv[2]);
             return 1;
         }

@@ -1,6 +1,7 @@
 // tavrin_rc: compiles a resource script into a C++ source file.
 //   tavrin_rc -o OUTPUT.cpp [-I FOLDER]... SCRIPT.rc
 // Errors go to standard error as "file:line: message", and the exit status is 1.
+#include "tools/outfile.h"
 #include "tools/rc/generate.h"
 #include "tools/rc/script.h"
 
@@ -17,19 +18,6 @@ int usage()
     return 2;
 }
 
-// Writes beside the target and renames, so a failed run never leaves half a source behind.
-bool write_output(const std::string& path, const std::string& text)
-{
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out)
-            return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
-}
 
 }  // namespace
 
@@ -57,7 +45,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", result.error.c_str());
         return 1;
     }
-    if (!write_output(output, generate_resource_source(result.resources, script))) {
+    if (!write_file_replacing(output, generate_resource_source(result.resources, script))) {
         std::fprintf(stderr, "%s: cannot write the output\n", output.c_str());
         return 1;
     }

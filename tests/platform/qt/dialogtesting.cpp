@@ -4,6 +4,7 @@
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/screen.h"
 #include "platform/user/message.h"
+#include "support/bmpfixture.h"
 #include "support/files.h"
 
 #include <QApplication>
@@ -23,46 +24,6 @@ std::deque<std::string>& stored_bytes()
 {
     static std::deque<std::string> bytes;
     return bytes;
-}
-
-void put16(std::string& out, unsigned value)
-{
-    out.push_back(static_cast<char>(value & 0xFF));
-    out.push_back(static_cast<char>((value >> 8) & 0xFF));
-}
-
-void put32(std::string& out, std::uint32_t value)
-{
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
-}
-
-// A 24-bit bottom-up BMP file.
-std::string make_bmp(int width, int height, std::uint32_t rgb)
-{
-    const int row = (width * 3 + 3) & ~3;
-    std::string out = "BM";
-    put32(out, static_cast<std::uint32_t>(54 + row * height));
-    put32(out, 0);
-    put32(out, 54);
-    put32(out, 40);
-    put32(out, static_cast<std::uint32_t>(width));
-    put32(out, static_cast<std::uint32_t>(height));
-    put16(out, 1);
-    put16(out, 24);
-    for (int i = 0; i < 6; ++i)
-        put32(out, 0);
-    for (int y = 0; y < height; ++y) {
-        std::string line;
-        for (int x = 0; x < width; ++x) {
-            line.push_back(static_cast<char>(rgb & 0xFF));
-            line.push_back(static_cast<char>((rgb >> 8) & 0xFF));
-            line.push_back(static_cast<char>((rgb >> 16) & 0xFF));
-        }
-        line.resize(static_cast<std::size_t>(row), '\0');
-        out += line;
-    }
-    return out;
 }
 
 void add_resource(ResourceType type, const char* name, unsigned id, std::string bytes)
@@ -127,7 +88,7 @@ void add_template(const std::string& name, const std::string& text)
 
 void add_bitmap(unsigned id, int width, int height, std::uint32_t rgb)
 {
-    add_resource(ResourceType::bitmap, nullptr, id, make_bmp(width, height, rgb));
+    add_resource(ResourceType::bitmap, nullptr, id, solid_bmp(width, height, rgb));
 }
 
 Recorder& Recorder::get()

@@ -1,4 +1,4 @@
-#include "show/bmpfixture.h"
+#include "support/bmpfixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Small BMP files for the show's tests: solid colours and coordinate-coded pictures.
+// Small BMP files for tests: solid colours and coordinate-coded pictures.
 #pragma once
 
 #include <cstdint>
