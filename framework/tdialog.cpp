@@ -62,18 +62,12 @@ TDialog::~TDialog()
 
 LPCSTR TDialog::GetClassName() { return DIALOG_CLASS; }
 
+// A window's class, with the dialog procedure and the dialog's extra window bytes.
 void TDialog::GetWindowClass(WNDCLASS& AWndClass)
 {
-    AWndClass = WNDCLASS{};
-    AWndClass.style = CS_HREDRAW | CS_VREDRAW;
+    TWindowsObject::GetWindowClass(AWndClass);
     AWndClass.lpfnWndProc = DefDlgProc;
     AWndClass.cbWndExtra = DLGWINDOWEXTRA;
-    AWndClass.hInstance = hModule;
-    AWndClass.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
-    AWndClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    AWndClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_WINDOW + 1));
-    AWndClass.lpszMenuName = nullptr;
-    AWndClass.lpszClassName = GetClassName();
 }
 
 BOOL TDialog::Create()

@@ -15,22 +15,9 @@ using namespace dialogtesting;
 
 namespace {
 
-const char* const keys_dialog = R"(KEYSDLG DIALOG 10, 20, 200, 120
-STYLE WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU
-CAPTION "Keys"
-BEGIN
-    CONTROL "First", 101, "BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 4, 4, 40, 12
-    CONTROL "", 102, "LISTBOX", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 4, 20, 60, 40
-    CONTROL "", 103, "EDIT", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT, 70, 20, 30, 12
-    CONTROL "Label", -1, "STATIC", WS_CHILD | WS_VISIBLE | SS_LEFT, 70, 4, 50, 8
-    CONTROL "OK", 1, "BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 4, 100, 30, 14
-    CONTROL "CANCEL", 2, "BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 40, 100, 30, 14
-END
-)";
-
 class DialogKeysTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { add_template("KEYSDLG", keys_dialog); }
+    static void SetUpTestSuite() { add_template("KEYSDLG", keyboard_dialog("KEYSDLG")); }
     void SetUp() override
     {
         ASSERT_TRUE(start_screen());

@@ -28,6 +28,10 @@ void pump_pending();
 
 // Registers a dialog template (the text of its DIALOG statement) as resource `name`.
 void add_template(const std::string& name, const std::string& text);
+// The dialog the keyboard tests drive, under resource name `name`: a push button 101, a list
+// box 102 without a tab stop, an edit field 103, a label, OK (default) and CANCEL.
+std::string keyboard_dialog(const std::string& name);
+
 // Registers a BMP file built in memory, `width` x `height`, every pixel `rgb`, as bitmap `id`.
 void add_bitmap(unsigned id, int width, int height, std::uint32_t rgb);
 

@@ -16,18 +16,6 @@ using namespace dialogtesting;
 
 namespace {
 
-const char* const keys_dialog = R"(XKEYS DIALOG 10, 20, 200, 120
-STYLE WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU
-CAPTION "Keys"
-BEGIN
-    CONTROL "First", 101, "BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 4, 4, 40, 12
-    CONTROL "", 102, "LISTBOX", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 4, 20, 60, 40
-    CONTROL "", 103, "EDIT", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT, 70, 20, 30, 12
-    CONTROL "OK", 1, "BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 4, 100, 30, 14
-    CONTROL "CANCEL", 2, "BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 40, 100, 30, 14
-END
-)";
-
 TEST(DialogOnX11, keys_from_the_server_move_the_focus_and_press_buttons)
 {
     XServer server;
@@ -36,7 +24,7 @@ TEST(DialogOnX11, keys_from_the_server_move_the_focus_and_press_buttons)
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     ASSERT_TRUE(start_screen());
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    add_template("XKEYS", keys_dialog);
+    add_template("XKEYS", keyboard_dialog("XKEYS"));
     Recorder::get().clear();
     HWND dialog = CreateDialog(instance(), "XKEYS", nullptr, recording_proc);
     ASSERT_NE(dialog, nullptr) << dialog_error();
