@@ -2,14 +2,10 @@
 
 #include "platform/user/controls.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 
-#include <algorithm>
-#include <cstring>
-
 namespace {
-
-constexpr int bytes_role = Qt::UserRole;  // the row's text exactly as the program gave it
 
 // Programmatic changes never notify, as the old list box reports only what the user does.
 struct Quiet {
@@ -20,19 +16,17 @@ struct Quiet {
     int& m_depth;
 };
 
-QListWidgetItem* make_item(const QByteArray& text)
-{
-    auto* item = new QListWidgetItem(QString::fromUtf8(text));
-    item->setData(bytes_role, text);
-    return item;
-}
+// Posted after the first append of a batch: its arrival, like any event's, announces the rows.
+const QEvent::Type announce_event = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 }  // namespace
 
 ListBoxWidget::ListBoxWidget(QWidget* parent, HWND control, DWORD style)
-    : QListWidget(parent), m_control(control), m_notify(style & LBS_NOTIFY),
+    : QListView(parent), m_control(control), m_notify(style & LBS_NOTIFY),
       m_sorted(style & LBS_SORT)
 {
+    m_rows = new ListRows(this);
+    setModel(m_rows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
@@ -44,104 +38,129 @@ ListBoxWidget::ListBoxWidget(QWidget* parent, HWND control, DWORD style)
         setFrameShape(QFrame::NoFrame);
     // Reached by Tab only with a tab stop; the mouse always reaches it.
     setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
-    connect(this, &QListWidget::itemSelectionChanged, this, [this] { selection_changed(); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { selection_changed(); });
 }
 
-int ListBoxWidget::add_row(const QByteArray& text)
+int ListBoxWidget::add_row(std::string text)
 {
-    int index = count();
-    if (m_sorted) {
-        for (index = 0; index < count(); ++index) {
-            if (item(index)->data(bytes_role).toByteArray() > text)
-                break;
-        }
-    }
-    return insert_row(index, text);
+    const int index = m_sorted ? m_rows->sorted_position(text) : row_count();
+    return insert_row(index, std::move(text));
 }
 
-int ListBoxWidget::insert_row(int index, const QByteArray& text)
+int ListBoxWidget::insert_row(int index, std::string text)
 {
-    if (index < -1 || index > count())
+    if (index < -1 || index > row_count())
         return -1;
-    if (index == -1)
-        index = count();
+    if (index == -1 || index == row_count())
+        return append_row(std::move(text));
     Quiet quiet(m_quiet);
-    insertItem(index, make_item(text));
+    m_rows->insert(index, std::move(text));
     return index;
+}
+
+int ListBoxWidget::append_row(std::string text)
+{
+    if (!m_rows->has_unannounced())
+        QCoreApplication::postEvent(this, new QEvent(announce_event));
+    m_rows->append(std::move(text));
+    return row_count() - 1;
 }
 
 int ListBoxWidget::remove_row(int index)
 {
-    if (index < 0 || index >= count())
+    if (index < 0 || index >= row_count())
         return -1;
     Quiet quiet(m_quiet);
-    delete takeItem(index);
-    return count();
+    m_rows->remove(index);
+    return row_count();
 }
 
 void ListBoxWidget::clear_rows()
 {
     Quiet quiet(m_quiet);
-    clear();
+    m_rows->clear();
 }
 
 bool ListBoxWidget::row_text(int index, std::string* text) const
 {
-    if (index < 0 || index >= count())
+    if (index < 0 || index >= row_count())
         return false;
-    const QByteArray bytes = item(index)->data(bytes_role).toByteArray();
-    text->assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    *text = m_rows->at(index);
     return true;
 }
 
 int ListBoxWidget::selected_row() const
 {
-    const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? -1 : row(selected.front());
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 bool ListBoxWidget::select_row(int index)
 {
-    if (index < -1 || index >= count())
+    if (index < -1 || index >= row_count())
         return false;
+    announce_rows();
     Quiet quiet(m_quiet);
     if (index == -1) {
         clearSelection();
         return true;
     }
-    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-    scrollToItem(item(index));
+    const QModelIndex row = m_rows->index(index);
+    selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+    scrollTo(row);
     return true;
+}
+
+bool ListBoxWidget::event(QEvent* event)
+{
+    announce_rows();
+    return event->type() == announce_event || QListView::event(event);
+}
+
+bool ListBoxWidget::viewportEvent(QEvent* event)
+{
+    announce_rows();
+    return QListView::viewportEvent(event);
+}
+
+void ListBoxWidget::announce_rows()
+{
+    // Events reach the widget while it makes its model (the model's ChildAdded).
+    if (m_rows == nullptr || !m_rows->has_unannounced())
+        return;
+    Quiet quiet(m_quiet);
+    m_rows->announce();
 }
 
 void ListBoxWidget::mousePressEvent(QMouseEvent* event)
 {
     m_in_mouse = true;
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
     m_in_mouse = false;
     // A click on a row reports a selection change even when it was already selected.
-    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr)
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         notify(LBN_SELCHANGE);
 }
 
 void ListBoxWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     m_in_mouse = true;
-    QListWidget::mouseDoubleClickEvent(event);
+    QListView::mouseDoubleClickEvent(event);
     m_in_mouse = false;
-    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr)
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         notify(LBN_DBLCLK);
 }
 
 void ListBoxWidget::focusInEvent(QFocusEvent* event)
 {
-    QListWidget::focusInEvent(event);
+    QListView::focusInEvent(event);
     report_notification(m_control, LBN_SETFOCUS);
 }
 
 void ListBoxWidget::focusOutEvent(QFocusEvent* event)
 {
-    QListWidget::focusOutEvent(event);
+    QListView::focusOutEvent(event);
     report_notification(m_control, LBN_KILLFOCUS);
 }
 
@@ -167,13 +186,13 @@ QWidget* make_list_box(HWND control, QWidget* parent, const CREATESTRUCT& create
 int native_list_add(HWND control, const char* text)
 {
     auto* list = control_widget<ListBoxWidget>(control);
-    return list ? list->add_row(QByteArray(text ? text : "")) : -1;
+    return list ? list->add_row(text ? text : "") : -1;
 }
 
 int native_list_insert(HWND control, int index, const char* text)
 {
     auto* list = control_widget<ListBoxWidget>(control);
-    return list ? list->insert_row(index, QByteArray(text ? text : "")) : -1;
+    return list ? list->insert_row(index, text ? text : "") : -1;
 }
 
 int native_list_delete(HWND control, int index)
@@ -191,7 +210,7 @@ void native_list_reset(HWND control)
 int native_list_count(HWND control)
 {
     auto* list = control_widget<ListBoxWidget>(control);
-    return list ? list->count() : -1;
+    return list ? list->row_count() : -1;
 }
 
 bool native_list_text(HWND control, int index, std::string* text)

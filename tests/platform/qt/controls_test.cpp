@@ -1,11 +1,10 @@
-#include "platform/qt/dialogtesting.h"
+#include "platform/qt/controlsfixture.h"
 
 #include "platform/user/controls.h"
 #include "platform/user/message.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -16,59 +15,6 @@
 using namespace dialogtesting;
 
 namespace {
-
-const char* const controls_dialog = R"(CTRLDLG DIALOG 10, 20, 220, 140
-STYLE WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU
-CAPTION "Controls"
-BEGIN
-    CONTROL "Add ->", 104, "BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 4, 4, 40, 12
-    CONTROL "", 102, "LISTBOX", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 4, 20, 80, 60
-    CONTROL "", 105, "LISTBOX", WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_SORT, 90, 20, 60, 60
-    CONTROL "", 114, "EDIT", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT, 160, 20, 40, 12
-    CONTROL "OK", 1, "BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 4, 120, 30, 14
-END
-)";
-
-class ControlsTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { add_template("CTRLDLG", controls_dialog); }
-    void SetUp() override
-    {
-        ASSERT_TRUE(start_screen());
-        Recorder::get().clear();
-        m_dialog = CreateDialog(instance(), "CtrlDlg", nullptr, recording_proc);
-        ASSERT_NE(m_dialog, nullptr) << dialog_error();
-        ASSERT_TRUE(activate(m_dialog));
-        pump_pending();
-        Recorder::get().commands.clear();
-    }
-    void TearDown() override
-    {
-        if (IsWindow(m_dialog))
-            DestroyWindow(m_dialog);
-        pump_pending();
-    }
-    LRESULT send(int id, UINT message, WPARAM wparam = 0, LPARAM lparam = 0)
-    {
-        return SendDlgItemMessage(m_dialog, id, message, wparam, lparam);
-    }
-    LRESULT add(int id, const char* text)
-    {
-        return send(id, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
-    }
-    std::string row(int id, int index)
-    {
-        char text[300] = {};
-        const LRESULT length = send(id, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
-        return length < 0 ? "<error>" : std::string(text);
-    }
-    QListWidget* list(int id) { return qobject_cast<QListWidget*>(widget(GetDlgItem(m_dialog, id))); }
-    QPoint row_centre(int id, int index)
-    {
-        return list(id)->visualItemRect(list(id)->item(index)).center();
-    }
-    HWND m_dialog = nullptr;
-};
 
 TEST_F(ControlsTest, a_click_on_a_push_button_is_bn_clicked_with_the_control_handle)
 {
@@ -90,7 +36,10 @@ TEST_F(ControlsTest, list_rows_come_in_the_order_added_and_keep_their_bytes)
     EXPECT_EQ(row(102, 2), "caf\xc3\xa9 \xff.bmp");
     EXPECT_EQ(send(102, LB_GETTEXTLEN, 2), 11);
     EXPECT_EQ(row(102, 3), "");
-    EXPECT_EQ(list(102)->item(1)->text(), QStringLiteral("A.BMP"));
+    row_centre(102, 3);  // the view knows every row
+    EXPECT_EQ(list(102)->model()->index(1, 0).data().toString(), QStringLiteral("A.BMP"));
+    EXPECT_EQ(list(102)->model()->index(2, 0).data().toString(),
+              QString::fromUtf8("caf\xc3\xa9 \xef\xbf\xbd.bmp"));  // shown as U+FFFD
 
     EXPECT_EQ(add(105, "b"), 0);  // LBS_SORT: byte order
     EXPECT_EQ(add(105, "a"), 0);

@@ -2,7 +2,8 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 tavrin_test(qt_dialog_test GUI
     SOURCES ${TEST_DIR}/dialogtesting.cpp ${TEST_DIR}/dialog_test.cpp ${TEST_DIR}/dialogkeys_test.cpp
-            ${TEST_DIR}/controls_test.cpp ${TEST_DIR}/dlgdir_test.cpp ${TEST_DIR}/help_test.cpp
+            ${TEST_DIR}/controlsfixture.cpp ${TEST_DIR}/controls_test.cpp ${TEST_DIR}/dlgdir_test.cpp
+            ${TEST_DIR}/help_test.cpp
     DEPS platform_user platform_qt Qt6::Widgets Qt6::Test)
 add_dependencies(qt_dialog_test tavrin_data)  # the help page in the data folder
 # The same keyboard interface under a real X server (Xvfb started by the test itself).

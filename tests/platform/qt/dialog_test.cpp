@@ -7,7 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -108,7 +108,7 @@ TEST_F(DialogTest, controls_are_real_widgets_with_their_ids_classes_and_texts)
     auto* ok = qobject_cast<QPushButton*>(widget(GetDlgItem(dialog, IDOK)));
     ASSERT_NE(ok, nullptr);
     EXPECT_TRUE(ok->isDefault());
-    EXPECT_NE(qobject_cast<QListWidget*>(widget(GetDlgItem(dialog, 102))), nullptr);
+    EXPECT_NE(qobject_cast<QListView*>(widget(GetDlgItem(dialog, 102))), nullptr);
     EXPECT_NE(qobject_cast<QLineEdit*>(widget(GetDlgItem(dialog, 103))), nullptr);
     auto* label = qobject_cast<QLabel*>(widget(GetDlgItem(dialog, 0xFFFF)));
     ASSERT_NE(label, nullptr);

@@ -6,7 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -67,7 +67,7 @@ TEST_F(DialogKeysTest, tab_and_shift_tab_visit_tab_stops_in_template_order)
 
 TEST_F(DialogKeysTest, the_mouse_reaches_a_list_without_tab_stop_and_tab_goes_on_from_it)
 {
-    auto* list = qobject_cast<QListWidget*>(control(102));
+    auto* list = qobject_cast<QListView*>(control(102));
     ASSERT_NE(list, nullptr);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_TRUE(focus_on(102));

@@ -8,6 +8,7 @@
 #include "support/files.h"
 
 #include <QApplication>
+#include <QListView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -152,6 +153,15 @@ std::vector<WORD> codes_for(int id)
 }
 
 QWidget* widget(HWND hwnd) { return screen::widget_for(hwnd); }
+
+QPoint row_centre(QWidget* list, int index)
+{
+    auto* view = qobject_cast<QListView*>(list);
+    const bool known = view != nullptr
+        && pump_until([&] { return view->model()->rowCount() > index; });
+    EXPECT_TRUE(known) << "row " << index << " never reached the view";
+    return known ? view->visualRect(view->model()->index(index, 0)).center() : QPoint(-1, -1);
+}
 
 bool activate(HWND window)
 {

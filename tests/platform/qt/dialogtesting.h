@@ -62,6 +62,10 @@ std::vector<WORD> codes_for(int id);
 // The Qt widget standing behind a window.
 QWidget* widget(HWND hwnd);
 
+// The centre of row `index` of the list box `list`, in its viewport, once the view knows the
+// row; a point outside the viewport (with a test failure) when it never does.
+QPoint row_centre(QWidget* list, int index);
+
 // Makes `window` the active window and waits until Qt says so.
 bool activate(HWND window);
 

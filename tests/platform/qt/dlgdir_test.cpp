@@ -7,7 +7,7 @@
 #include "support/files.h"
 #include "support/tempdir.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -150,10 +150,10 @@ TEST_F(DlgDirTest, a_double_click_enters_the_folder)
         DlgDirList(dialog, buffer, 108, 150, listing);
     };
     ASSERT_TRUE(activate(m_dialog));
-    auto* list = qobject_cast<QListWidget*>(widget(GetDlgItem(m_dialog, 108)));
+    auto* list = qobject_cast<QListView*>(widget(GetDlgItem(m_dialog, 108)));
     ASSERT_NE(list, nullptr);
     auto double_click = [&](int index) {
-        const QPoint at = list->visualItemRect(list->item(index)).center();
+        const QPoint at = row_centre(list, index);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         pump_pending();
     };

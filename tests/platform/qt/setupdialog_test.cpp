@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -94,7 +94,7 @@ TEST_F(SetupDialogTest, the_template_makes_its_nineteen_controls)
         {104, "QPushButton", "Add ->"}, {105, "QPushButton", "<- Rem"},
         {106, "QPushButton", "Add All ->"}, {107, "QPushButton", "<- Rem All"},
         {1, "QPushButton", "OK"}, {2, "QPushButton", "CANCEL"}, {110, "QPushButton", "Help"},
-        {102, "QListWidget", ""}, {111, "QListWidget", ""}, {108, "QListWidget", ""},
+        {102, "QListView", ""}, {111, "QListView", ""}, {108, "QListView", ""},
         {114, "QLineEdit", ""}, {150, "QLabel", ""}, {160, "QLabel", ""},
     };
     for (const Expected& e : controls) {
@@ -108,8 +108,8 @@ TEST_F(SetupDialogTest, the_template_makes_its_nineteen_controls)
     EXPECT_TRUE(qobject_cast<QPushButton*>(control(1))->isDefault());
     for (int list : {102, 111, 108})
         EXPECT_EQ(control(list)->focusPolicy(), Qt::ClickFocus) << list;
-    EXPECT_EQ(qobject_cast<QListWidget*>(control(102))->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    EXPECT_EQ(qobject_cast<QListWidget*>(control(111))->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(qobject_cast<QListView*>(control(102))->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(qobject_cast<QListView*>(control(111))->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(qobject_cast<QLineEdit*>(control(114))->maxLength(), 4);
 }
 

@@ -12,7 +12,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -287,8 +287,10 @@ TEST_F(TDialogTest, responses_by_control_id_run_for_every_notification)
     HWND dialog = app.form()->HWindow;
     app.form()->List->AddString("row");
     QTest::mouseClick(widget_of(dialog, 104), Qt::LeftButton);
-    auto* list = qobject_cast<QListWidget*>(widget_of(dialog, 102));
-    const QPoint row = list->visualItemRect(list->item(0)).center();
+    auto* list = qobject_cast<QListView*>(widget_of(dialog, 102));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pump_until([&] { return list->model()->rowCount() == 1; }));
+    const QPoint row = list->visualRect(list->model()->index(0, 0)).center();
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
     pump();
     EXPECT_EQ(log.add_codes, std::vector<WORD>{BN_CLICKED});
