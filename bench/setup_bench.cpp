@@ -6,6 +6,7 @@
 
 #include "framework/owl.h"
 #include "platform/dos/curdir.h"
+#include "platform/dos/foldersnapshot.h"
 #include "platform/user/controls.h"
 #include "platform/user/dialog.h"
 #include "setup/tdlg.h"
@@ -57,7 +58,12 @@ BENCHMARK(ListAndSort)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 void OpenAndRefresh(benchmark::State& state)
 {
     static char command_line[] = "";
+    const std::size_t reads_before = dos::folder_reads();
     for (auto _ : state) {
+        // Each round is a program's first look at the folder.
+        state.PauseTiming();
+        dos::forget_folder_snapshots();
+        state.ResumeTiming();
         TSetupApplication app("Setup", reinterpret_cast<HINSTANCE>(1), nullptr, command_line,
                               SW_SHOWNORMAL);
         app.InitInstance();
@@ -74,6 +80,8 @@ void OpenAndRefresh(benchmark::State& state)
         pump_messages();
         state.ResumeTiming();
     }
+    state.counters["folder_reads"] = benchmark::Counter(
+        static_cast<double>(dos::folder_reads() - reads_before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(OpenAndRefresh)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -39,6 +39,13 @@ bool glob_match(std::string_view pattern, std::string_view name)
 
 bool matches_wildcard(std::string_view pattern, std::string_view name)
 {
+    // "*.BMP", the search of every picture folder: only the end of the name to compare
+    if (pattern.size() > 1 && pattern[0] == '*'
+        && pattern.find_first_of("*?", 1) == std::string_view::npos) {
+        const std::string_view tail = pattern.substr(1);
+        return name.size() >= tail.size()
+            && equal_ignoring_case(name.substr(name.size() - tail.size()), tail);
+    }
     if (glob_match(pattern, name))
         return true;
     if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*"

@@ -4,25 +4,16 @@
 #include "platform/dos/dosname.h"
 #include "platform/dos/dospath.h"
 #include "platform/dos/drivemap.h"
-#include "platform/dos/hostdir.h"
+#include "platform/dos/foldersnapshot.h"
 #include "platform/user/dlgdir.h"
-
-#include <algorithm>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr std::size_t directory_buffer = 260;  // getcurdir's buffer
 
-// The folder's own record of each entry's kind spares a stat of every file in a folder of
-// many pictures; only links and entries of unknown kind are looked at.
-bool is_listed_folder(int folder_fd, const dos::FolderEntry& entry)
+bool is_listed_folder(const dos::SnapshotEntry& entry)
 {
-    const std::string& name = entry.name;
-    if (name.empty() || name[0] == '.' || !dos::is_carriable_name(name))
-        return false;
-    return dos::kind_at(folder_fd, entry) == dos::EntryKind::folder;
+    return entry.kind == dos::EntryKind::folder && entry.carriable && entry.name[0] != '.';
 }
 
 std::string current_directory_of_drive()
@@ -53,20 +44,14 @@ std::vector<DirListEntry> current_directory_rows(UINT attributes)
 {
     std::vector<DirListEntry> rows;
     if (attributes & DDL_DIRECTORY) {
+        // The same look at the folder as the directory search's, which the program has
+        // mostly just made for its bitmaps: in byte order already.
         const dos::Resolution here = dos::resolve_path(".");
-        const int folder_fd = here && here.path.kind == dos::EntryKind::folder
-            ? open(here.path.host_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
-            : -1;
-        if (folder_fd >= 0) {
-            std::vector<std::string> folders;
-            for (const dos::FolderEntry& entry : dos::list_folder_entries(here.path.host_path)) {
-                if (is_listed_folder(folder_fd, entry))
-                    folders.push_back(entry.name);
+        if (here && here.path.kind == dos::EntryKind::folder) {
+            for (const dos::SnapshotEntry& entry : dos::snapshot_folder(here.path.host_path).entries) {
+                if (is_listed_folder(entry))
+                    rows.push_back({DirEntryKind::folder, entry.name});
             }
-            close(folder_fd);
-            std::sort(folders.begin(), folders.end());  // byte order, as every listing
-            for (std::string& name : folders)
-                rows.push_back({DirEntryKind::folder, std::move(name)});
         }
         if (!current_directory_of_drive().empty())
             rows.push_back({DirEntryKind::parent, ".."});
