@@ -7,16 +7,15 @@
 #include "framework/tlistbox.h"
 #include "platform/dos/dirsearch.h"
 #include "platform/dos/curdir.h"
-#include "platform/user/dlgdir.h"
+#include "setup/setupcontrols.h"
 
 #include <cstdio>
 #include <cstring>
 
+using namespace setup_controls;
+
 namespace {
 
-constexpr int id_directories = 108;
-constexpr int id_current_directory = 150;
-constexpr UINT directories_and_drives = 0xC010;
 // The stored count of selections is 16 bits wide: no more are picked than it can hold.
 constexpr short max_count = 32767;
 

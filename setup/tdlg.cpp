@@ -7,22 +7,11 @@
 #include "platform/dos/dirsearch.h"
 #include "platform/dos/curdir.h"
 #include "platform/dos/convert.h"
-#include "platform/user/dlgdir.h"
+#include "setup/setupcontrols.h"
 
 #include <cctype>
 
-namespace {
-
-// Control identifiers of the SETUP template.
-constexpr int id_selections = 102;
-constexpr int id_directories = 108;
-constexpr int id_bitmaps = 111;
-constexpr int id_delay = 114;
-constexpr int id_current_directory = 150;
-// DDL_EXCLUSIVE | DDL_DRIVES | DDL_DIRECTORY: subdirectories and drives, no files.
-constexpr UINT directories_and_drives = 0xC010;
-
-}  // namespace
+using namespace setup_controls;
 
 DEFINE_RESPONSE_TABLE(TDlg, TDialog)
     RESPONSE(WM_INITDIALOG, WMInitDialog),
