@@ -2,16 +2,20 @@
 
 namespace dos {
 
+bool has_control_character(std::string_view text)
+{
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            return true;
+    }
+    return false;
+}
+
 bool is_carriable_name(std::string_view name)
 {
-    if (name.empty() || name.size() > max_dos_path)
-        return false;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || c == '\\' || c == '/')
-            return false;
-    }
-    return true;
+    return !name.empty() && name.size() <= max_dos_path
+        && name.find_first_of("\\/") == std::string_view::npos && !has_control_character(name);
 }
 
 bool equal_ignoring_case(std::string_view a, std::string_view b)

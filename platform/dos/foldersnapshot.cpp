@@ -54,36 +54,30 @@ void describe(SnapshotEntry& entry, const struct stat& info)
     entry.modified = info.st_mtime;
 }
 
-void look_again(int folder_fd, SnapshotEntry& entry)
+// The entry's target, links followed; false, and the entry missing, when there is none.
+bool look_at_target(int folder_fd, SnapshotEntry& entry, struct stat& info)
 {
-    struct stat info {};
-    if (fstatat(folder_fd, entry.name.c_str(), &info, 0) == 0)
-        describe(entry, info);
-    else
+    if (fstatat(folder_fd, entry.name.c_str(), &info, 0) != 0) {
         entry.kind = EntryKind::missing;
+        return false;
+    }
+    describe(entry, info);
+    return true;
 }
 
 // The entry's target, and whether it can change with nothing reported on this folder: a
-// link's target lives elsewhere, a subfolder's time follows its own contents, and a file with
-// another name can be changed through that name.
+// link's target lives elsewhere, a subfolder's time follows its own contents, a file with
+// another name can be changed through that name, and a broken link may come alive.
 void look_at(int folder_fd, SnapshotEntry& entry, unsigned char type)
 {
     struct stat info {};
     bool link = type == DT_LNK;
-    if (type == DT_UNKNOWN) {  // the folder does not record kinds: see first what the name is
-        if (fstatat(folder_fd, entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            entry.recheck = true;
-            return;
-        }
-        link = S_ISLNK(info.st_mode);
-    }
-    if ((type != DT_UNKNOWN || link) && fstatat(folder_fd, entry.name.c_str(), &info, 0) != 0) {
-        entry.recheck = true;  // a broken link may come alive, and a gone entry is reported
-        return;
-    }
-    describe(entry, info);
-    entry.recheck = link || entry.kind == EntryKind::folder
-        || (entry.kind == EntryKind::file && info.st_nlink > 1);
+    // A folder that records no kinds: see first whether the name is a link.
+    if (type == DT_UNKNOWN)
+        link = fstatat(folder_fd, entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0
+            || S_ISLNK(info.st_mode);
+    entry.recheck = !look_at_target(folder_fd, entry, info) || link
+        || entry.kind == EntryKind::folder || (entry.kind == EntryKind::file && info.st_nlink > 1);
 }
 
 // Reads every entry of the open folder; false when the folder could not be read to its end.
@@ -131,7 +125,7 @@ bool reuse_kept(const std::string& host_folder, const OpenFolder& folder)
         return false;
     for (SnapshotEntry& entry : g_kept.snapshot.entries) {
         if (entry.recheck)
-            look_again(folder.fd(), entry);
+            look_at_target(folder.fd(), entry, info);
     }
     return true;
 }

@@ -43,7 +43,7 @@ public:
     int descriptor() const { return m_fd; }
     std::uint64_t overflows() const { return m_overflows; }
 
-    void drain() const
+    void drain()
     {
         alignas(inotify_event) char buffer[16 * 1024];
         for (;;) {
@@ -68,8 +68,8 @@ private:
     ChangeQueue() : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
 
     int m_fd;
-    mutable std::set<int> m_changed;  // watches with a report not yet acted on
-    mutable std::uint64_t m_overflows = 0;
+    std::set<int> m_changed;  // watches with a report not yet acted on
+    std::uint64_t m_overflows = 0;
 };
 
 constexpr std::uint32_t watched_events = IN_ATTRIB | IN_MODIFY | IN_CREATE | IN_DELETE
@@ -108,7 +108,7 @@ bool FolderWatch::quiet() const
 {
     if (m_descriptor < 0)
         return false;
-    const ChangeQueue& queue = ChangeQueue::instance();
+    ChangeQueue& queue = ChangeQueue::instance();
     queue.drain();
     return !queue.changed(m_descriptor) && queue.overflows() == m_overflows;
 }
