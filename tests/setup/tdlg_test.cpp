@@ -250,6 +250,48 @@ TEST_F(SetupTest, a_stored_directory_that_is_gone_lists_nothing_until_the_list_i
     EXPECT_EQ(rows(bitmaps), (Rows{"R.BMP"}));
 }
 
+// Whatever the settings file holds, the dialog opens on a directory it can name, its
+// selections list and array agree, and nothing is written before OK.
+TEST_F(SetupTest, any_settings_file_opens_and_nothing_is_written_until_ok)
+{
+    struct Case {
+        const char* what;
+        std::string settings;
+    };
+    const std::string delay = "[DelayTime]\nTime=5\n";
+    const Case cases[] = {
+        {"binary garbage", std::string("\x00\xff[\x01]\n=\n\xfe\xfe[Delay", 24)},
+        {"directory names a file", "[SearchPath]\nDirec=c:\\R.BMP\n" + delay},
+        {"directory with a control character", "[SearchPath]\nDirec=c:\\p\x01ics\n" + delay},
+        {"directory above the root", "[SearchPath]\nDirec=c:\\..\\..\\..\n" + delay},
+        {"directory without a drive", "[SearchPath]\nDirec=\\\\host\\share\n" + delay},
+        {"count above the stored keys", delay + "[NumberSelected]\nfiles=2000\n"
+                                                "[CurrentPictures]\nPic0=c:\\R.BMP\n"},
+        {"negative count", delay + "[NumberSelected]\nfiles=-5\n[CurrentPictures]\nPic0=x\n"},
+        {"delay not a number", "[DelayTime]\nTime=abc\n"},
+        {"delay beyond 16 bits", "[DelayTime]\nTime=99999\n"},
+        {"sections twice", delay + "[NumberSelected]\nfiles=1\n[NumberSelected]\nfiles=3\n"},
+    };
+    // Wherever the dialog starts, the drive's root or the default directory, one bitmap.
+    write_file(drive_c() + "/R.BMP", "BM");
+    add_bitmaps({"R.BMP"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_ini(c.settings);
+        open();
+        ASSERT_TRUE(open_now());
+        EXPECT_EQ(rows(selections), picked());
+        notify_directories(LBN_SELCHANGE);
+        EXPECT_EQ(text_of(current_directory), dlg->path);
+        EXPECT_EQ(rows(bitmaps), Rows{"R.BMP"});
+        click(cancel_button);
+        EXPECT_FALSE(open_now());
+        EXPECT_EQ(stored(), c.settings);
+        app.reset();
+        dos::reset_state();  // the next start begins at C:\\ again
+    }
+}
+
 struct CloseCase {
     const char* what;
     int how;  // 0: CANCEL, 1: Escape, 2: Close
