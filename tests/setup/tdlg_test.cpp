@@ -259,8 +259,9 @@ TEST_F(SetupTest, any_settings_file_opens_and_nothing_is_written_until_ok)
         std::string settings;
     };
     const std::string delay = "[DelayTime]\nTime=5\n";
+    static const char garbage[] = "\x00\xff[\x01]\n=\n\xfe\xfe[Delay";
     const Case cases[] = {
-        {"binary garbage", std::string("\x00\xff[\x01]\n=\n\xfe\xfe[Delay", 24)},
+        {"binary garbage", std::string(garbage, sizeof garbage - 1)},
         {"directory names a file", "[SearchPath]\nDirec=c:\\R.BMP\n" + delay},
         {"directory with a control character", "[SearchPath]\nDirec=c:\\p\x01ics\n" + delay},
         {"directory above the root", "[SearchPath]\nDirec=c:\\..\\..\\..\n" + delay},
