@@ -1,15 +1,17 @@
 # Dialogs and controls on the real Qt platform (offscreen).
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 tavrin_test(qt_dialog_test GUI
-    SOURCES ${TEST_DIR}/dialogtesting.cpp ${TEST_DIR}/dialog_test.cpp ${TEST_DIR}/dialogkeys_test.cpp
+    SOURCES ${TEST_DIR}/dialogtesting.cpp ${PROJECT_SOURCE_DIR}/tests/platform/user/windowtesting.cpp
+            ${TEST_DIR}/dialog_test.cpp ${TEST_DIR}/dialogkeys_test.cpp
             ${TEST_DIR}/controlsfixture.cpp ${TEST_DIR}/controls_test.cpp ${TEST_DIR}/dlgdir_test.cpp
             ${TEST_DIR}/help_test.cpp
     DEPS platform_user platform_qt Qt6::Widgets Qt6::Test)
 add_dependencies(qt_dialog_test tavrin_data)  # the help page in the data folder
 # The same keyboard interface under a real X server (Xvfb started by the test itself).
 tavrin_test(qt_dialog_x11_test
-    SOURCES ${TEST_DIR}/dialogtesting.cpp ${TEST_DIR}/xserver.cpp ${TEST_DIR}/dialogx11_test.cpp
-    DEPS platform_user platform_qt Qt6::Widgets Qt6::Test)
+    SOURCES ${TEST_DIR}/dialogtesting.cpp ${PROJECT_SOURCE_DIR}/tests/platform/user/windowtesting.cpp
+            ${TEST_DIR}/dialogx11_test.cpp
+    DEPS platform_user platform_qt tavrin_e2e Qt6::Widgets Qt6::Test)
 # The framework's dialog, list box and edit objects over real dialogs, driven by Qt's events
 # (here, since only this folder's tests may include Qt).
 tavrin_test(framework_dialog_test GUI

@@ -5,7 +5,6 @@
 #include "platform/qt/screen.h"
 #include "platform/user/message.h"
 #include "support/bmpfixture.h"
-#include "support/files.h"
 
 #include <QApplication>
 #include <QListView>
@@ -52,31 +51,6 @@ bool start_screen()
     const bool started = screen::screen_start(&why);
     EXPECT_TRUE(started) << why;
     return started;
-}
-
-void pump_pending()
-{
-    QCoreApplication::processEvents();
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT)
-            continue;
-        HWND dialog = msg.hwnd;
-        while (dialog != nullptr && GetParent(dialog) != nullptr)
-            dialog = GetParent(dialog);
-        if (dialog != nullptr && IsDialogMessage(dialog, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
-
-bool pump_until(const std::function<bool()>& done, std::chrono::milliseconds timeout)
-{
-    return wait_until([&] {
-        pump_pending();
-        return done();
-    }, timeout, std::chrono::milliseconds(2));
 }
 
 void add_template(const std::string& name, const std::string& text)

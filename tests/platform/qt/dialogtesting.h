@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/user/dialog.h"
+#include "platform/user/windowtesting.h"
 
 #include <QWidget>
 
@@ -20,11 +21,9 @@ inline HINSTANCE instance() { return reinterpret_cast<HINSTANCE>(static_cast<std
 // Starts the screen once per process; false (with a test failure) when it cannot start.
 bool start_screen();
 
-// Dispatches queued messages (through IsDialogMessage for live dialogs) and Qt's events
-// until `done` holds or the time is up.
-bool pump_until(const std::function<bool()>& done,
-                std::chrono::milliseconds timeout = std::chrono::seconds(10));
-void pump_pending();
+// The message pump of the window tests, which hands a dialog's messages to IsDialogMessage.
+using windowtesting::pump_pending;
+using windowtesting::pump_until;
 
 // Registers a dialog template (the text of its DIALOG statement) as resource `name`.
 void add_template(const std::string& name, const std::string& text);

@@ -1,7 +1,7 @@
 // The dialog keyboard interface with real key presses from an X server, through Qt's xcb
 // platform: the keys come from the server as a user's would, not from Qt's test functions.
+#include "e2e/xserver.h"
 #include "platform/qt/dialogtesting.h"
-#include "platform/qt/xserver.h"
 
 #include "platform/user/controls.h"
 #include "platform/user/message.h"
@@ -18,8 +18,8 @@ namespace {
 
 TEST(DialogOnX11, keys_from_the_server_move_the_focus_and_press_buttons)
 {
-    XServer server;
-    ASSERT_TRUE(server.running()) << server.error();
+    XServer server(800, 600);
+    ASSERT_TRUE(server.ok()) << "Xvfb did not start";
     setenv("DISPLAY", server.display().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     ASSERT_TRUE(start_screen());

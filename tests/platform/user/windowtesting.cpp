@@ -1,5 +1,7 @@
 #include "platform/user/windowtesting.h"
 
+#include "platform/qt/screen.h"
+#include "platform/user/dialog.h"
 #include "platform/user/screenevents.h"
 #include "support/files.h"
 
@@ -9,9 +11,17 @@ namespace windowtesting {
 
 void pump_pending()
 {
+    // One pass of the screen's events before the queue's own, so that what the screen
+    // scheduled while the last batch ran (a view's delayed layout) is done when a test looks.
+    screen::pump_events();
     MSG msg;
     while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT)
+            continue;
+        HWND top = msg.hwnd;
+        while (top != nullptr && GetParent(top) != nullptr)
+            top = GetParent(top);
+        if (top != nullptr && IsDialogMessage(top, &msg))
             continue;
         TranslateMessage(&msg);
         DispatchMessage(&msg);

@@ -12,7 +12,8 @@
 
 namespace windowtesting {
 
-// Dispatches messages until `done` holds or the time is up; true when it held.
+// Dispatches messages, those of a dialog through IsDialogMessage (its keyboard interface),
+// until `done` holds or the time is up; true when it held.
 bool pump_until(const std::function<bool()>& done,
                 std::chrono::milliseconds timeout = std::chrono::seconds(10));
 void pump_pending();  // dispatches whatever is waiting, without waiting
