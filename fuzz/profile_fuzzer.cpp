@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
 using namespace profile;
 
@@ -31,24 +33,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(document.serialize() == bytes);
     const auto entries = document.visible_entries();
     for (const auto& entry : entries) {
-        const std::string* value = document.find(entry.section, entry.key);
-        check(value != nullptr && *value == entry.value);
+        const std::optional<std::string_view> value = document.find(entry.section, entry.key);
+        check(value && *value == entry.value);
         parse_int16(*value);
     }
     const std::string value = bytes.substr(0, bytes.find_first_of("\r\n")).substr(0, 64);
     if (!entries.empty() && writable(entries[size % entries.size()])) {
         const auto& target = entries[size % entries.size()];
         document.set(target.section, target.key, value);
-        check(*document.find(target.section, target.key) == trim_blanks(value));
+        check(document.find(target.section, target.key) == trim_blanks(value));
     }
     document.set("CurrentPictures", "Pic0", value);
     if (entries.size() > 1 && writable(entries[1])) {
         document.remove_key(entries[1].section, entries[1].key);
-        check(document.find(entries[1].section, entries[1].key) == nullptr);
+        check(!document.find(entries[1].section, entries[1].key));
     }
     if (!entries.empty()) {
         document.remove_section(entries.back().section);
-        check(document.find(entries.back().section, entries.back().key) == nullptr);
+        check(!document.find(entries.back().section, entries.back().key));
     }
     document.set("Added", "key", "v");
     check(ProfileDocument::parse(document.serialize()).visible_entries()

@@ -6,6 +6,7 @@
 #include "platform/kernel/windir.h"
 
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 using profile::profile_cache;
@@ -21,21 +22,21 @@ BOOL refuse(const char* reason)
     return FALSE;
 }
 
-// The value the file holds for the key, or null when file, section or key is missing.
-const std::string* find_value(LPCSTR section, LPCSTR key, LPCSTR file)
+// The value the file holds for the key, or none when file, section or key is missing.
+std::optional<std::string_view> find_value(LPCSTR section, LPCSTR key, LPCSTR file)
 {
     g_refusal = nullptr;
     if (section == nullptr || key == nullptr)
-        return nullptr;  // enumeration is not provided: read as missing
+        return std::nullopt;  // enumeration is not provided: read as missing
     const profile::ResolvedName& name = profile::resolve_profile_name(file);
     if (name.refusal != nullptr) {
         refuse(name.refusal);
-        return nullptr;
+        return std::nullopt;
     }
     const profile::ProfileDocument* document = profile_cache().read(name.path);
     if (document == nullptr) {
         refuse(profile_cache().last_failure());
-        return nullptr;
+        return std::nullopt;
     }
     return document->find(trim_blanks(section), trim_blanks(key));
 }
@@ -57,11 +58,11 @@ const char* check_write(std::string_view section, LPCSTR key, LPCSTR value)
 int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LPSTR buffer,
                             int size, LPCSTR file)
 {
-    const std::string* value = find_value(section, key, file);
+    const std::optional<std::string_view> value = find_value(section, key, file);
     if (buffer == nullptr || size <= 0)
         return refuse("no room for the value");
-    const char* text = value != nullptr ? value->data() : (default_value ? default_value : "");
-    const std::size_t length = value != nullptr ? value->size() : std::strlen(text);
+    const char* text = value ? value->data() : (default_value ? default_value : "");
+    const std::size_t length = value ? value->size() : std::strlen(text);
     const std::size_t copied = length < static_cast<std::size_t>(size - 1)
         ? length : static_cast<std::size_t>(size - 1);
     std::memcpy(buffer, text, copied);
@@ -71,8 +72,8 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LP
 
 int GetPrivateProfileInt(LPCSTR section, LPCSTR key, int default_value, LPCSTR file)
 {
-    const std::string* value = find_value(section, key, file);
-    return value != nullptr ? profile::parse_int16(*value) : default_value;
+    const std::optional<std::string_view> value = find_value(section, key, file);
+    return value ? profile::parse_int16(*value) : default_value;
 }
 
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file)

@@ -50,7 +50,7 @@ void ProfileDocument::add_line(std::string_view text, std::string_view end)
         m_sections.push_back(std::move(section));
     }
     Section& section = m_sections.back();
-    Line line{std::string(text), std::string(end), std::string(parts.value), parts.value_offset};
+    Line line{std::string(text), std::string(end), parts.value_offset};
     if (parts.kind == LineKind::key) {
         section.keys.emplace(fold_case(parts.name), section.lines.size());
         section.last_key_line = section.lines.size();
@@ -70,20 +70,28 @@ ProfileDocument::Section* ProfileDocument::first_section(std::string_view sectio
     return found == m_index.end() ? nullptr : &m_sections[found->second];
 }
 
-const std::string* ProfileDocument::find(std::string_view section, std::string_view key) const
+std::string_view ProfileDocument::Line::value() const
+{
+    return trim_blanks(std::string_view(text).substr(value_offset));
+}
+
+std::optional<std::string_view> ProfileDocument::find(std::string_view section,
+                                                      std::string_view key) const
 {
     const Section* found = first_section(section);
     if (found == nullptr)
-        return nullptr;
+        return std::nullopt;
     const auto line = found->keys.find(key);
-    return line == found->keys.end() ? nullptr : &found->lines[line->second].value;
+    if (line == found->keys.end())
+        return std::nullopt;
+    return found->lines[line->second].value();
 }
 
 ProfileDocument::Line ProfileDocument::make_key_line(std::string_view key, std::string_view value,
                                                      std::string_view end)
 {
     std::string text = std::string(key) + "=" + std::string(value);
-    return Line{text, std::string(end), std::string(trim_blanks(value)), key.size() + 1};
+    return Line{text, std::string(end), key.size() + 1};
 }
 
 // A line is added after the file's last line: that one needs a line end first.
@@ -109,7 +117,7 @@ ProfileDocument::Section& ProfileDocument::section_for_write(std::string_view se
     end_last_line();
     Section added;
     added.folded_name = fold_case(section);
-    added.lines.push_back(Line{"[" + std::string(section) + "]", m_line_end, {}, 0});
+    added.lines.push_back(Line{"[" + std::string(section) + "]", m_line_end, 0});
     m_index.emplace(added.folded_name, m_sections.size());
     m_sections.push_back(std::move(added));
     return m_sections.back();
@@ -121,7 +129,6 @@ bool ProfileDocument::replace_value(Line& line, std::string_view value)
     if (text == line.text)
         return false;
     line.text = std::move(text);
-    line.value = std::string(trim_blanks(value));
     return true;
 }
 
@@ -193,7 +200,7 @@ std::vector<ProfileDocument::Entry> ProfileDocument::visible_entries() const
     for (const auto& [name, index] : m_index) {
         const Section& section = m_sections[index];
         for (const auto& [key, line] : section.keys)
-            entries.push_back(Entry{name, key, section.lines[line].value});
+            entries.push_back(Entry{name, key, std::string(section.lines[line].value())});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.section != b.section ? a.section < b.section : a.key < b.key;

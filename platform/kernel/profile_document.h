@@ -5,6 +5,7 @@
 
 #include "platform/kernel/profile_syntax.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,8 +21,9 @@ public:
     static ProfileDocument parse(std::string_view bytes);
 
     // Names are matched ignoring ASCII case, the first of duplicate sections or keys wins,
-    // keys before any section are never found. Null when missing.
-    const std::string* find(std::string_view section, std::string_view key) const;
+    // keys before any section are never found. Empty when missing; the text stays valid until
+    // the next edit.
+    std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
 
     // Edits return true when the text of the file changed. Names must already have passed the
     // checks of profile_syntax.h; set() writes "key=value" as given.
@@ -44,9 +46,9 @@ private:
     struct Line {
         std::string text;  // without its line end
         std::string end;   // "\n", "\r\n", or "" for a last line without one
-        std::string value; // trimmed value of a key line
-        std::size_t value_offset = 0;
+        std::size_t value_offset = 0;  // a key line's value starts there, past its blanks
         bool removed = false;
+        std::string_view value() const;  // a key line's value, trimmed
     };
     struct Section {
         std::string folded_name;

@@ -24,18 +24,6 @@ std::string file_with(int width, int height, int bits, BmpCompression compressio
     return out;
 }
 
-bool indices_fit(const IndexedImage& image, int bits)
-{
-    const std::size_t colours = std::size_t{1} << bits;
-    if (image.palette.empty() || image.palette.size() > colours)
-        return false;
-    for (std::uint8_t index : image.pixels) {
-        if (index >= image.palette.size())
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string write_bmp(const IndexedImage& image, int bits, BmpCompression compression)

@@ -60,3 +60,15 @@ std::string pack_rows_rgb(const RgbImage& image)
     }
     return out;
 }
+
+bool indices_fit(const IndexedImage& image, int bits)
+{
+    const std::size_t colours = std::size_t{1} << bits;
+    if (image.palette.empty() || image.palette.size() > colours)
+        return false;
+    for (std::uint8_t index : image.pixels) {
+        if (index >= image.palette.size())
+            return false;
+    }
+    return true;
+}

@@ -21,15 +21,9 @@ std::string pack_mask(const IconImage& image)
 bool valid(const IconImage& image, int bits)
 {
     const IndexedImage& colours = image.colours;
-    if ((bits != 1 && bits != 4) || colours.width <= 0 || colours.width > 255 || colours.height <= 0
-        || colours.height > 255 || image.transparent.size() != colours.pixels.size()
-        || colours.palette.empty() || colours.palette.size() > (std::size_t{1} << bits))
-        return false;
-    for (std::uint8_t index : colours.pixels) {
-        if (index >= colours.palette.size())
-            return false;
-    }
-    return true;
+    return (bits == 1 || bits == 4) && colours.width > 0 && colours.width <= 255
+        && colours.height > 0 && colours.height <= 255
+        && image.transparent.size() == colours.pixels.size() && indices_fit(colours, bits);
 }
 
 // `second` and `third` are planes and bit count for an icon, the hot spot for a cursor.

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <strings.h>
 
 namespace {
@@ -43,31 +44,27 @@ bool is_load_option(const std::string& word)
     return false;
 }
 
-// The first bytes each kind of file starts with.
-bool has_signature(ScriptResourceType type, const std::string& bytes)
-{
-    switch (type) {
-    case ScriptResourceType::bitmap:
-        return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
-    case ScriptResourceType::icon:
-        return bytes.size() >= 4 && bytes.compare(0, 4, std::string("\0\0\1\0", 4)) == 0;
-    case ScriptResourceType::cursor:
-        return bytes.size() >= 4 && bytes.compare(0, 4, std::string("\0\0\2\0", 4)) == 0;
-    case ScriptResourceType::dialog:
-        return true;
-    }
-    return false;
-}
+// The statements that name a file, with the bytes each kind of file starts with.
+struct FileKind {
+    const char* keyword;
+    ScriptResourceType type;
+    std::string_view signature;
+    const char* described;  // for "'name' is not ..."
+};
 
-const char* kind_name(ScriptResourceType type)
+constexpr FileKind file_kinds[] = {
+    {"BITMAP", ScriptResourceType::bitmap, "BM", "a BMP file"},
+    {"ICON", ScriptResourceType::icon, std::string_view("\0\0\1\0", 4), "an icon file"},
+    {"CURSOR", ScriptResourceType::cursor, std::string_view("\0\0\2\0", 4), "a cursor file"},
+};
+
+const FileKind* file_kind(const std::string& word)
 {
-    switch (type) {
-    case ScriptResourceType::bitmap: return "a BMP file";
-    case ScriptResourceType::icon: return "an icon file";
-    case ScriptResourceType::cursor: return "a cursor file";
-    case ScriptResourceType::dialog: return "a dialog";
+    for (const FileKind& kind : file_kinds) {
+        if (same_word(word, kind.keyword))
+            return &kind;
     }
-    return "";
+    return nullptr;
 }
 
 class ScriptReader {
@@ -129,18 +126,14 @@ private:
             resource.type = ScriptResourceType::dialog;
             return dialog(resource, begin);
         }
-        if (same_word(type, "BITMAP"))
-            resource.type = ScriptResourceType::bitmap;
-        else if (same_word(type, "ICON"))
-            resource.type = ScriptResourceType::icon;
-        else if (same_word(type, "CURSOR"))
-            resource.type = ScriptResourceType::cursor;
-        else
+        const FileKind* kind = file_kind(type);
+        if (kind == nullptr)
             return fail(type_line, "unknown statement '" + type + "'");
-        return file_resource(resource);
+        resource.type = kind->type;
+        return file_resource(resource, *kind);
     }
 
-    bool file_resource(ScriptResource& resource)
+    bool file_resource(ScriptResource& resource, const FileKind& kind)
     {
         while (m_token.kind == TokenKind::name && is_load_option(m_token.text))
             advance();
@@ -151,8 +144,8 @@ private:
         advance();
         if (!load(name, &resource.bytes))
             return fail(line, "cannot read '" + name + "'");
-        if (!has_signature(resource.type, resource.bytes))
-            return fail(line, "'" + name + "' is not " + kind_name(resource.type));
+        if (!std::string_view(resource.bytes).starts_with(kind.signature))
+            return fail(line, "'" + name + "' is not " + kind.described);
         return add(std::move(resource));
     }
 

@@ -19,7 +19,7 @@ struct Lookup {
 
 std::optional<std::string> value_of(const ProfileDocument& document, const Lookup& lookup)
 {
-    const std::string* value = document.find(lookup.section, lookup.key);
+    const std::optional<std::string_view> value = document.find(lookup.section, lookup.key);
     return value ? std::optional<std::string>(*value) : std::nullopt;
 }
 
@@ -174,7 +174,7 @@ TEST(ProfileDocument, values_read_back_trimmed_as_a_reparse_would)
 {
     ProfileDocument document = ProfileDocument::parse("");
     document.set("A", "k", "  padded  ");
-    ASSERT_NE(document.find("A", "k"), nullptr);
+    ASSERT_TRUE(document.find("A", "k").has_value());
     EXPECT_EQ(*document.find("A", "k"), "padded");
     expect_reparse_agrees(document);
 }
