@@ -40,14 +40,21 @@ END
 
 HINSTANCE program() { return reinterpret_cast<HINSTANCE>(static_cast<std::uintptr_t>(1)); }
 
+// A template cut off inside its first control.
+const char* const broken_text = "BROKEN DIALOG 10, 20, 220, 140\nSTYLE WS_POPUP | WS_VISIBLE\n"
+                                "BEGIN\n    CONTROL \"OK\", 1, \"BUTTON\", WS_CHILD |";
+
 void register_form()
 {
-    static const ResourceEntry entry{ResourceType::dialog, "FORM", 0,
-                                     reinterpret_cast<const unsigned char*>(form_text),
-                                     std::strlen(form_text)};
+    static const ResourceEntry entries[] = {
+        {ResourceType::dialog, "FORM", 0, reinterpret_cast<const unsigned char*>(form_text),
+         std::strlen(form_text)},
+        {ResourceType::dialog, "BROKEN", 0, reinterpret_cast<const unsigned char*>(broken_text),
+         std::strlen(broken_text)},
+    };
     static bool done = false;
     if (!done)
-        register_resources(&entry, 1);
+        register_resources(entries, 2);
     done = true;
 }
 
@@ -373,6 +380,7 @@ TEST_F(TDialogTest, a_dialog_that_cannot_be_made_fails_the_start_with_a_reason)
     };
     const Case cases[] = {
         {"NoSuchForm", 114, "NoSuchForm"},
+        {"Broken", 114, "Broken: line 4"},  // a template that does not parse
         {"Form", 999, "control"},  // a control object without a control in the template
     };
     for (const Case& c : cases) {
