@@ -18,15 +18,4 @@ bool is_carriable_name(std::string_view name)
         && name.find_first_of("\\/") == std::string_view::npos && !has_control_character(name);
 }
 
-bool equal_ignoring_case(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (ascii_upper(a[i]) != ascii_upper(b[i]))
-            return false;
-    }
-    return true;
-}
-
 }  // namespace dos

@@ -5,6 +5,8 @@
 //   name may hold, apart from separators and control characters).
 #pragma once
 
+#include "platform/kernel/asciicase.h"
+
 #include <string_view>
 
 namespace dos {
@@ -19,9 +21,8 @@ bool has_control_character(std::string_view text);
 // (separators), no control character (0x00-0x1F, 0x7F).
 bool is_carriable_name(std::string_view name);
 
-constexpr char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
-// Equal when only ASCII letters differ in case; other bytes must match exactly.
-bool equal_ignoring_case(std::string_view a, std::string_view b);
+// Letter case as the kernel's settings files compare it.
+using ::ascii_upper;
+using ::equal_ignoring_case;
 
 }  // namespace dos

@@ -1,5 +1,7 @@
 #include "platform/kernel/profile_syntax.h"
 
+#include "platform/kernel/asciicase.h"
+
 #include <cstdint>
 
 namespace profile {
@@ -9,11 +11,6 @@ namespace {
 bool is_blank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool has_line_break(std::string_view text)
@@ -36,7 +33,7 @@ std::string fold_case(std::string_view text)
 {
     std::string folded(text);
     for (char& c : folded)
-        c = lower(c);
+        c = ascii_lower(c);
     return folded;
 }
 
@@ -44,19 +41,13 @@ std::size_t FoldedHash::operator()(std::string_view text) const
 {
     std::uint64_t hash = 14695981039346656037ull;  // FNV-1a offset basis
     for (const char c : text)
-        hash = (hash ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;  // FNV prime
+        hash = (hash ^ static_cast<unsigned char>(ascii_lower(c))) * 1099511628211ull;  // FNV prime
     return static_cast<std::size_t>(hash);
 }
 
 bool FoldedEqual::operator()(std::string_view a, std::string_view b) const
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
+    return equal_ignoring_case(a, b);
 }
 
 LineParts parse_line(std::string_view line)

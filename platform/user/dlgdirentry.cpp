@@ -1,9 +1,10 @@
 #include "platform/user/dlgdirentry.h"
 
+#include "platform/kernel/asciicase.h"
+
 namespace {
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 bool is_separator(char c) { return c == '\\' || c == '/'; }
 
 bool is_drive_row(std::string_view row)
@@ -41,7 +42,7 @@ DirListEntry parse_dir_list_text(std::string_view row)
     if (row == "[..]")
         return {DirEntryKind::parent, ".."};
     if (is_drive_row(row))
-        return {DirEntryKind::drive, std::string(1, lower(row[2]))};
+        return {DirEntryKind::drive, std::string(1, ascii_lower(row[2]))};
     if (row.size() >= 3 && row.front() == '[' && row.back() == ']')
         return {DirEntryKind::folder, std::string(row.substr(1, row.size() - 2))};
     return {DirEntryKind::file, std::string(row)};
@@ -53,7 +54,7 @@ std::optional<DirSpec> split_dir_spec(std::string_view spec)
     if (spec.size() >= 2 && spec[1] == ':') {
         if (!is_letter(spec[0]))
             return std::nullopt;
-        parts.drive = lower(spec[0]);
+        parts.drive = ascii_lower(spec[0]);
         spec.remove_prefix(2);
     }
     std::size_t last = std::string_view::npos;
