@@ -46,8 +46,8 @@ HBITMAP create_dib_bitmap(HDC dc, const BYTE* dib, std::size_t dib_size, const B
     DibFormat format;
     if (const char* reason = parse_dib_format(dib, dib_size, &format))
         return refuse(refusal, reason);
-    const bool compressed = format.row_bytes == 0;
-    HBITMAP made = make_bitmap(format.width, format.height, compressed ? Fill::zero : Fill::none);
+    // decode_dib writes every pixel, black where the bits give none: no fill needed first.
+    HBITMAP made = make_bitmap(format.width, format.height, Fill::none);
     BitmapObject* bitmap = find<BitmapObject>(made);
     if (!bitmap)
         return refuse(refusal, "no memory for the device bitmap");
