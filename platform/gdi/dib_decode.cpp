@@ -228,7 +228,7 @@ DibCoverage decode_dib(const DibFormat& f, const BYTE* dib, const BYTE* bits,
         tables.packed = &packed;
     }
     // A row is usable when its pixel bytes are all there; the padding may be missing.
-    const std::size_t pixel_bytes = (std::size_t(f.width) * f.bit_count + 7) / 8;
+    const std::size_t pixel_bytes = dib_row_pixel_bytes(f);
     DibCoverage coverage = DibCoverage::complete;
     for (int y = 0; y < f.height; ++y) {
         const std::size_t source_row = f.top_down ? y : f.height - 1 - y;

@@ -109,3 +109,8 @@ const char* parse_dib_format(const BYTE* dib, std::size_t size, DibFormat* out)
 }
 
 std::size_t dib_bits_size(const DibFormat& format) { return format.row_bytes * format.height; }
+
+std::size_t dib_row_pixel_bytes(const DibFormat& format)
+{
+    return (std::size_t(format.width) * format.bit_count + 7) / 8;
+}
