@@ -99,5 +99,10 @@ HBITMAP make_bitmap(int width, int height, Fill fill);
 
 RECT intersect(const RECT& a, const RECT& b);
 inline bool is_empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+// `r` moved by `by`: logical to device coordinates by a DC's origin, and back by its negation.
+inline RECT shifted(const RECT& r, POINT by)
+{
+    return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+}
 
 } // namespace gdi
