@@ -97,7 +97,7 @@ HBITMAP default_bitmap()
     static const HBITMAP bitmap = [] {
         HBITMAP made = make_bitmap(1, 1, Fill::zero);
         // Made once and kept: mark it stock so nothing can delete it.
-        g_slots[((reinterpret_cast<std::uintptr_t>(made) & 0xFFFFFFFF) >> 4) - 1].stock = true;
+        lookup(made)->stock = true;
         return made;
     }();
     return bitmap;
