@@ -1,7 +1,6 @@
 #include "platform/gdi/dc.h"
 
 #include "platform/gdi/gdi_objects.h"
-#include "platform/gdi/gdiobj.h"
 
 using namespace gdi;
 
@@ -24,11 +23,7 @@ HDC CreateCompatibleDC(HDC dc)
 {
     if (dc && !find<DcObject>(dc))
         return nullptr;
-    DcObject memory;
-    memory.bitmap = default_bitmap();
-    memory.palette = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
-    memory.brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    return static_cast<HDC>(add_object(std::move(memory)));
+    return add_dc({.bitmap = default_bitmap()});
 }
 
 BOOL DeleteDC(HDC dc)

@@ -1,5 +1,6 @@
 #include "platform/gdi/gdi_objects.h"
 
+#include "platform/gdi/gdiobj.h"
 #include "platform/kernel/globalmem_cache.h"
 
 #include <algorithm>
@@ -69,6 +70,13 @@ HGDIOBJ add_object(Object&& object, bool stock)
     const auto value = (static_cast<std::uintptr_t>(slot.generation) << 32) | ((index + 1) << 4)
         | handle_tag;
     return reinterpret_cast<HGDIOBJ>(value);
+}
+
+HDC add_dc(DcObject&& dc)
+{
+    dc.palette = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
+    dc.brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    return static_cast<HDC>(add_object(std::move(dc)));
 }
 
 Object* find_object(HGDIOBJ handle)

@@ -62,6 +62,9 @@ using Object = std::variant<BitmapObject, BrushObject, PaletteObject, DcObject>;
 // A new handle for `object`; stock objects ignore DeleteObject.
 HGDIOBJ add_object(Object&& object, bool stock = false);
 
+// A new handle for `dc`, which starts with the default palette and the white brush.
+HDC add_dc(DcObject&& dc);
+
 // The live object behind `handle` when it is of kind T; null otherwise.
 Object* find_object(HGDIOBJ handle);
 bool is_stock(HGDIOBJ handle);
