@@ -26,7 +26,7 @@ const char* plan_bmp_load(const BITMAPFILEHEADER& header, const BYTE* prefix,
     p.block_size = p.format.bits_offset + p.bits_size;
     if (p.format.row_bytes > 0) {
         // The last row's padding may be missing; its pixels may not.
-        const std::size_t last_row = (std::size_t(p.format.width) * p.format.bit_count + 7) / 8;
+        const std::size_t last_row = dib_row_pixel_bytes(p.format);
         if (p.bits_size < p.format.row_bytes * (p.format.height - 1) + last_row)
             return "bits shorter than the picture";
     } else if (p.bits_size < 2) {

@@ -34,7 +34,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
         return FALSE;
     const BYTE rop3 = static_cast<BYTE>((rop >> 16) & 0xFF);
     const PixelTarget target = dc_target(*to);
-    RECT rect = intersect(device_rect(to->origin, x, y, width, height), dc_visible_rect(*to));
+    const RECT dest_rect = device_rect(to->origin, x, y, width, height);
+    RECT rect = intersect(dest_rect, dc_visible_rect(*to));
 
     const PixelTarget* from = nullptr;
     PixelTarget source_pixels;
@@ -45,8 +46,7 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
             return FALSE;
         source_pixels = dc_target(*src);
         const RECT at = device_rect(src->origin, source_x, source_y, width, height);
-        const RECT to_rect = device_rect(to->origin, x, y, width, height);
-        offset = {at.left - to_rect.left, at.top - to_rect.top};
+        offset = {at.left - dest_rect.left, at.top - dest_rect.top};
         const RECT source_in_dest{-offset.x, -offset.y, source_pixels.width - offset.x,
                                   source_pixels.height - offset.y};
         rect = intersect(rect, source_in_dest);

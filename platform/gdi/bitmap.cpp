@@ -27,6 +27,19 @@ HBITMAP refuse(const char** refusal, const char* reason)
     return nullptr;
 }
 
+// The device bitmap of a checked DIB; null when memory runs out.
+HBITMAP bitmap_from(const DibFormat& format, const BYTE* dib, const BYTE* bits,
+                    std::size_t bits_size)
+{
+    // decode_dib writes every pixel, black where the bits give none: no fill needed first.
+    HBITMAP made = make_bitmap(format.width, format.height, Fill::none);
+    BitmapObject* bitmap = find<BitmapObject>(made);
+    if (!bitmap)
+        return nullptr;
+    decode_dib(format, dib, bits, bits_size, bitmap->pixels, static_cast<std::size_t>(format.width));
+    return made;
+}
+
 } // namespace
 
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height)
@@ -46,13 +59,8 @@ HBITMAP create_dib_bitmap(HDC dc, const BYTE* dib, std::size_t dib_size, const B
     DibFormat format;
     if (const char* reason = parse_dib_format(dib, dib_size, &format))
         return refuse(refusal, reason);
-    const bool compressed = format.row_bytes == 0;
-    HBITMAP made = make_bitmap(format.width, format.height, compressed ? Fill::zero : Fill::none);
-    BitmapObject* bitmap = find<BitmapObject>(made);
-    if (!bitmap)
-        return refuse(refusal, "no memory for the device bitmap");
-    decode_dib(format, dib, bits, bits_size, bitmap->pixels, static_cast<std::size_t>(format.width));
-    return made;
+    HBITMAP made = bitmap_from(format, dib, bits, bits_size);
+    return made ? made : refuse(refusal, "no memory for the device bitmap");
 }
 
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
@@ -80,6 +88,5 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
     const std::size_t bits_size = readable_from(bits, bits_vouched);
     if (bits_size == 0)
         return nullptr;
-    return create_dib_bitmap(dc, dib, dib_size == vouched ? format.bits_offset : dib_size,
-                             static_cast<const BYTE*>(bits), bits_size);
+    return bitmap_from(format, dib, static_cast<const BYTE*>(bits), bits_size);
 }

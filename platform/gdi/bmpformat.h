@@ -4,7 +4,7 @@
 // Not provided: colour-space and ICC profile handling (the fields are carried, not applied).
 //
 // All fields are little-endian in files; the hosts we build for are little-endian too, which
-// the static_asserts below and one in dib_format.cpp check.
+// the static_asserts below and one in dib_bytes.h check.
 #pragma once
 
 #include "platform/wintypes.h"

@@ -18,8 +18,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
         return 0;
     if (fill->hollow)
         return 1;
-    const RECT device{rect->left + target->origin.x, rect->top + target->origin.y,
-                      rect->right + target->origin.x, rect->bottom + target->origin.y};
+    const RECT device = shifted(*rect, target->origin);
     fill_rect(dc_target(*target), intersect(device, dc_visible_rect(*target)), fill->pixel);
     return 1;
 }

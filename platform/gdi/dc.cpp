@@ -1,7 +1,6 @@
 #include "platform/gdi/dc.h"
 
 #include "platform/gdi/gdi_objects.h"
-#include "platform/gdi/gdiobj.h"
 
 using namespace gdi;
 
@@ -24,11 +23,7 @@ HDC CreateCompatibleDC(HDC dc)
 {
     if (dc && !find<DcObject>(dc))
         return nullptr;
-    DcObject memory;
-    memory.bitmap = default_bitmap();
-    memory.palette = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
-    memory.brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    return static_cast<HDC>(add_object(std::move(memory)));
+    return add_dc({.bitmap = default_bitmap()});
 }
 
 BOOL DeleteDC(HDC dc)
@@ -85,8 +80,7 @@ int IntersectClipRect(HDC dc, int left, int top, int right, int bottom)
     DcObject* object = find<DcObject>(dc);
     if (!object)
         return RGN_ERROR;
-    const RECT device{left + object->origin.x, top + object->origin.y, right + object->origin.x,
-                      bottom + object->origin.y};
+    const RECT device = shifted(RECT{left, top, right, bottom}, object->origin);
     object->clip = intersect(dc_visible_rect(*object), device);
     return region_kind(*object);
 }
@@ -96,9 +90,7 @@ int GetClipBox(HDC dc, RECT* box)
     const DcObject* object = find<DcObject>(dc);
     if (!object || !box)
         return RGN_ERROR;
-    const RECT visible = dc_visible_rect(*object);
-    *box = {visible.left - object->origin.x, visible.top - object->origin.y,
-            visible.right - object->origin.x, visible.bottom - object->origin.y};
+    *box = shifted(dc_visible_rect(*object), POINT{-object->origin.x, -object->origin.y});
     return region_kind(*object);
 }
 

@@ -1,10 +1,10 @@
 #include "platform/gdi/dib_decode.h"
 
 #include "platform/gdi/bmpformat.h"
+#include "platform/gdi/dib_bytes.h"
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <vector>
 
 #ifdef __SSE2__
@@ -27,6 +27,7 @@ void color_lut(const DibFormat& format, const BYTE* dib, std::uint32_t lut[256])
 namespace {
 
 using gdi::color_lut;
+using gdi::load32;
 
 // One bit-field channel: where it sits and how wide it is (its lowest run of set bits).
 struct Channel {
@@ -97,13 +98,6 @@ template <class Pixel>
 inline void write_row(std::uint32_t* out, int width, Pixel pixel)
 {
     write_row(out, width, pixel, [&](int x) { return group_of(pixel(x), pixel(x + 1), pixel(x + 2), pixel(x + 3)); });
-}
-
-std::uint32_t load32(const BYTE* p)
-{
-    std::uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
 }
 
 void row_24(const BYTE* in, std::uint32_t* out, int width)
@@ -228,7 +222,7 @@ DibCoverage decode_dib(const DibFormat& f, const BYTE* dib, const BYTE* bits,
         tables.packed = &packed;
     }
     // A row is usable when its pixel bytes are all there; the padding may be missing.
-    const std::size_t pixel_bytes = (std::size_t(f.width) * f.bit_count + 7) / 8;
+    const std::size_t pixel_bytes = dib_row_pixel_bytes(f);
     DibCoverage coverage = DibCoverage::complete;
     for (int y = 0; y < f.height; ++y) {
         const std::size_t source_row = f.top_down ? y : f.height - 1 - y;

@@ -1,27 +1,12 @@
 #include "platform/gdi/dib_format.h"
 
 #include "platform/gdi/bmpformat.h"
-
-#include <bit>
-#include <cstring>
-
-static_assert(std::endian::native == std::endian::little, "DIB records are read in place");
+#include "platform/gdi/dib_bytes.h"
 
 namespace {
 
-DWORD read32(const BYTE* p)
-{
-    DWORD value;
-    std::memcpy(&value, p, 4);
-    return value;
-}
-
-WORD read16(const BYTE* p)
-{
-    WORD value;
-    std::memcpy(&value, p, 2);
-    return value;
-}
+using gdi::load16;
+using gdi::load32;
 
 const char* check_depth(const DibFormat& f)
 {
@@ -59,17 +44,17 @@ const char* parse_dib_format(const BYTE* dib, std::size_t size, DibFormat* out)
     if (size < 4)
         return "no room for the header size";
     DibFormat f;
-    f.header_size = read32(dib);
+    f.header_size = load32(dib);
     if (f.header_size != sizeof(BITMAPINFOHEADER) && f.header_size != sizeof(BITMAPV4HEADER)
         && f.header_size != sizeof(BITMAPV5HEADER))
         return "header size not 40, 108 or 124";
     if (size < f.header_size)
         return "header cut short";
-    const LONG width = static_cast<LONG>(read32(dib + 4));
-    const LONG height = static_cast<LONG>(read32(dib + 8));
-    f.bit_count = read16(dib + 14);
-    f.compression = read32(dib + 16);
-    const DWORD colors_used = read32(dib + 32);
+    const LONG width = static_cast<LONG>(load32(dib + 4));
+    const LONG height = static_cast<LONG>(load32(dib + 8));
+    f.bit_count = load16(dib + 14);
+    f.compression = load32(dib + 16);
+    const DWORD colors_used = load32(dib + 32);
     if (width <= 0 || width > max_dib_dimension)
         return "width not between 1 and 65535";
     if (height == 0 || height < -max_dib_dimension || height > max_dib_dimension)
@@ -96,7 +81,7 @@ const char* parse_dib_format(const BYTE* dib, std::size_t size, DibFormat* out)
         if (size < at + 12)
             return "bit masks cut short";
         for (int i = 0; i < 3; ++i)
-            f.masks[i] = read32(dib + at + 4 * i);
+            f.masks[i] = load32(dib + at + 4 * i);
     }
     f.color_count = colors_used != 0 ? colors_used : f.bit_count <= 8 ? 1u << f.bit_count : 0;
     f.bits_offset = f.table_offset + 4 * std::size_t{f.color_count};
@@ -109,3 +94,8 @@ const char* parse_dib_format(const BYTE* dib, std::size_t size, DibFormat* out)
 }
 
 std::size_t dib_bits_size(const DibFormat& format) { return format.row_bytes * format.height; }
+
+std::size_t dib_row_pixel_bytes(const DibFormat& format)
+{
+    return (std::size_t(format.width) * format.bit_count + 7) / 8;
+}

@@ -1,5 +1,6 @@
 // The layout of a packed DIB, read from its header and checked against the bytes it has.
-// Provides: DibFormat, parse_dib_format, dib_bits_size; the limits a DIB must keep.
+// Provides: DibFormat, parse_dib_format, dib_bits_size, dib_row_pixel_bytes; the limits a DIB
+//   must keep.
 // Not provided: the 12-byte core header of OS/2 files, JPEG/PNG compressions, alpha masks
 //   with BI_BITFIELDS in a 40-byte header (BI_ALPHABITFIELDS).
 //
@@ -38,3 +39,7 @@ const char* parse_dib_format(const BYTE* dib, std::size_t size, DibFormat* forma
 
 // Bytes of bits an uncompressed DIB needs (row_bytes x height); 0 when compressed.
 std::size_t dib_bits_size(const DibFormat& format);
+
+// Bytes of one row's pixels, without the padding to a whole word: an uncompressed row whose
+// padding is missing still has all its pixels.
+std::size_t dib_row_pixel_bytes(const DibFormat& format);

@@ -1,5 +1,6 @@
 #include "platform/gdi/gdi_objects.h"
 
+#include "platform/gdi/gdiobj.h"
 #include "platform/kernel/globalmem_cache.h"
 
 #include <algorithm>
@@ -71,6 +72,13 @@ HGDIOBJ add_object(Object&& object, bool stock)
     return reinterpret_cast<HGDIOBJ>(value);
 }
 
+HDC add_dc(DcObject&& dc)
+{
+    dc.palette = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
+    dc.brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    return static_cast<HDC>(add_object(std::move(dc)));
+}
+
 Object* find_object(HGDIOBJ handle)
 {
     Slot* slot = lookup(handle);
@@ -97,7 +105,7 @@ HBITMAP default_bitmap()
     static const HBITMAP bitmap = [] {
         HBITMAP made = make_bitmap(1, 1, Fill::zero);
         // Made once and kept: mark it stock so nothing can delete it.
-        g_slots[((reinterpret_cast<std::uintptr_t>(made) & 0xFFFFFFFF) >> 4) - 1].stock = true;
+        lookup(made)->stock = true;
         return made;
     }();
     return bitmap;

@@ -62,6 +62,9 @@ using Object = std::variant<BitmapObject, BrushObject, PaletteObject, DcObject>;
 // A new handle for `object`; stock objects ignore DeleteObject.
 HGDIOBJ add_object(Object&& object, bool stock = false);
 
+// A new handle for `dc`, which starts with the default palette and the white brush.
+HDC add_dc(DcObject&& dc);
+
 // The live object behind `handle` when it is of kind T; null otherwise.
 Object* find_object(HGDIOBJ handle);
 bool is_stock(HGDIOBJ handle);
@@ -99,5 +102,10 @@ HBITMAP make_bitmap(int width, int height, Fill fill);
 
 RECT intersect(const RECT& a, const RECT& b);
 inline bool is_empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+// `r` moved by `by`: logical to device coordinates by a DC's origin, and back by its negation.
+inline RECT shifted(const RECT& r, POINT by)
+{
+    return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
+}
 
 } // namespace gdi

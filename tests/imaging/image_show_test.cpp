@@ -1,22 +1,17 @@
 #include "imaging/bmpimage.h"
 #include "picture_dir.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/pixels.h"
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 namespace {
 
 constexpr std::uint32_t background = 0x0A0B0C;
 
 // A 640 x 480 screen-like surface and its DC.
-struct Screen {
-    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(640 * 480, background);
-    Surface surface{pixels.data(), 640, 480, 640};
-    HDC dc = create_surface_dc(&surface);
-    ~Screen() { DeleteDC(dc); }
-    std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * 640 + x]; }
+struct Screen : SurfaceDc {
+    Screen() : SurfaceDc(640, 480, 640, background) {}
 };
 
 // Pixel (x, y) of the test picture, counted from its top: distinct, so orientation shows.
