@@ -11,15 +11,14 @@
 #include "platform/dos/curdir.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/windowinspect.h"
-#include "show/tavrinapp.h"
 #include "show/tavrinframe.h"
+#include "tests/show/showrun.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <malloc.h>
-#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -85,18 +84,10 @@ void pump_until_frame(HWND hwnd, unsigned before)
         pump_messages();
 }
 
-struct Show {
-    std::unique_ptr<TavrinApp> app;
-    TavrinFrame* frame = nullptr;
-
+struct Show : ShowRun {
     void start()
     {
-        static char command_line[] = "";
-        app = std::make_unique<TavrinApp>("Tavrin", reinterpret_cast<HINSTANCE>(1), nullptr,
-                                          command_line, SW_SHOWNORMAL);
-        app->nCmdShow = SW_SHOWMAXIMIZED;
-        app->InitInstance();
-        frame = static_cast<TavrinFrame*>(app->MainWindow);
+        open();
         pump_until_frame(frame->HWindow, 0);
     }
     void tick()
@@ -105,14 +96,7 @@ struct Show {
         SendMessage(frame->HWindow, WM_TIMER, 1, 0);
         pump_until_frame(frame->HWindow, before);
     }
-    void stop()
-    {
-        if (frame && IsWindow(frame->HWindow))
-            DestroyWindow(frame->HWindow);
-        pump_messages();
-        app.reset();
-        frame = nullptr;
-    }
+    void stop() { close(pump_messages); }
 };
 
 void ReadAndConvert(benchmark::State& state)
