@@ -12,6 +12,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/windowinspect.h"
 #include "show/tavrinframe.h"
+#include "tests/platform/gdi/bmp_builder.h"
 #include "tests/show/showrun.h"
 
 #include <cstdio>
@@ -26,36 +27,17 @@ namespace {
 
 std::string g_root;  // a temporary drive C: and Windows directory
 
-void put(std::string& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
 // A 24-bit picture with some variety in it, so nothing downstream can shortcut it.
 void write_picture(const std::string& path, int width, int height, int seed)
 {
-    const std::uint32_t row = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
-    std::string out = "BM";
-    put(out, 54 + row * height, 4);
-    put(out, 0, 4);
-    put(out, 54, 4);
-    put(out, 40, 4);
-    put(out, width, 4);
-    put(out, height, 4);
-    put(out, 1, 2);
-    put(out, 24, 2);
-    put(out, 0, 24);
-    std::string line(row, '\0');
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            line[x * 3] = static_cast<char>(x + seed);
-            line[x * 3 + 1] = static_cast<char>(y * 3 + seed);
-            line[x * 3 + 2] = static_cast<char>((x ^ y) + seed);
-        }
-        out += line;
-    }
-    std::ofstream(path, std::ios::binary) << out;
+    BmpSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.bits = pack_rows(width, height, 24, [seed](int x, int row) {
+        const auto byte = [](int value) { return static_cast<std::uint32_t>(value) & 0xFF; };
+        return byte(x + seed) | byte(row * 3 + seed) << 8 | byte((x ^ row) + seed) << 16;
+    });
+    std::ofstream(path, std::ios::binary) << bmp_file(spec);
 }
 
 void write_settings(int delay, const std::vector<std::string>& names)
