@@ -140,21 +140,18 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     prepare_drive();
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.print_ratio("tick to frame, 3840x2160 24 bits", "TickToFrame", "ReadAndConvert",
-                         "<= 1.2");
-    reporter.print_ratio("start to first frame, 3840x2160 24 bits", "StartToFirstFrame",
-                         "ReadAndConvert", "");
-    heap_left_by(100);  // the first show warms the platform's own one-time state
-    const long long after_100 = heap_left_by(100);
-    const long long after_10000 = heap_left_by(10000);
-    std::printf("heap left by a show of 100 ticks: %lld bytes, of 10000 ticks: %lld bytes; "
-                "growth with the ticks %lld bytes (goal: none)\n",
-                after_100, after_10000, after_10000 - after_100);
-    benchmark::Shutdown();
+    run_benchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.print_ratio("tick to frame, 3840x2160 24 bits", "TickToFrame", "ReadAndConvert",
+                             "<= 1.2");
+        reporter.print_ratio("start to first frame, 3840x2160 24 bits", "StartToFirstFrame",
+                             "ReadAndConvert", "");
+        heap_left_by(100);  // the first show warms the platform's own one-time state
+        const long long after_100 = heap_left_by(100);
+        const long long after_10000 = heap_left_by(10000);
+        std::printf("heap left by a show of 100 ticks: %lld bytes, of 10000 ticks: %lld bytes; "
+                    "growth with the ticks %lld bytes (goal: none)\n",
+                    after_100, after_10000, after_10000 - after_100);
+    });
     remove_bench_drive(g_root);
     return 0;
 }
