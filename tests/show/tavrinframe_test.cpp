@@ -146,6 +146,20 @@ TEST_F(ShowWindowTest, one_picture_is_read_again_at_every_tick)
     EXPECT_EQ(frame->current, 0);
 }
 
+TEST_F(ShowWindowTest, a_list_emptied_at_a_tick_keeps_the_last_picture_until_the_next_tick)
+{
+    add_picture("ONE.BMP", solid_bmp(640, 480, red));
+    start();
+    tick();
+    add_picture("ONE.BMP", junk);
+    tick();
+    EXPECT_EQ(frame->numfiles, 0);
+    EXPECT_EQ(frame->current, 0);
+    EXPECT_EQ(at(320, 240), red);  // no repaint when the last name goes
+    tick();
+    EXPECT_EQ(at(320, 240), black);
+}
+
 struct PlaceCase {
     int width, height;
     int x, y;  // where the picture's corner lands, in client coordinates
