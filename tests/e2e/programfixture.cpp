@@ -3,13 +3,10 @@
 #include "e2e/process.h"
 #include "support/files.h"
 
-#include <unistd.h>
-
 void ProgramFixture::SetUp()
 {
-    make_folder(windir() + "/dosdevices");
     make_folder(windows_dir());
-    ASSERT_EQ(symlink((temp / "c").c_str(), (windir() + "/dosdevices/c:").c_str()), 0);
+    ASSERT_TRUE(map_drive(windir(), 'c', temp / "c"));
 }
 
 std::map<std::string, std::string> ProgramFixture::environment(const std::string& display) const
