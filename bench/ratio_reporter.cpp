@@ -15,3 +15,14 @@ void RatioReporter::print_ratio(const std::string& label, const std::string& mea
                 reference.c_str(), m->second / r->second, goal.empty() ? "" : "  goal ",
                 goal.c_str());
 }
+
+void run_benchmarks(int& argc, char** argv,
+                    const std::function<void(const RatioReporter&)>& report)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    report(reporter);
+    benchmark::Shutdown();
+}

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,3 +28,9 @@ public:
 private:
     std::map<std::string, double> m_seconds;
 };
+
+// A benchmark program's run: initializes the library from the command line, runs the chosen
+// benchmarks with a RatioReporter, hands it to `report` for the lines printed after the run
+// (below an empty line), and shuts the library down.
+void run_benchmarks(int& argc, char** argv,
+                    const std::function<void(const RatioReporter&)>& report);

@@ -11,15 +11,15 @@
 #include "platform/dos/curdir.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/windowinspect.h"
-#include "show/tavrinapp.h"
 #include "show/tavrinframe.h"
+#include "tests/platform/gdi/bmp_builder.h"
+#include "tests/show/showrun.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <malloc.h>
-#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -27,36 +27,17 @@ namespace {
 
 std::string g_root;  // a temporary drive C: and Windows directory
 
-void put(std::string& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
 // A 24-bit picture with some variety in it, so nothing downstream can shortcut it.
 void write_picture(const std::string& path, int width, int height, int seed)
 {
-    const std::uint32_t row = (static_cast<std::uint32_t>(width) * 3 + 3) & ~3u;
-    std::string out = "BM";
-    put(out, 54 + row * height, 4);
-    put(out, 0, 4);
-    put(out, 54, 4);
-    put(out, 40, 4);
-    put(out, width, 4);
-    put(out, height, 4);
-    put(out, 1, 2);
-    put(out, 24, 2);
-    put(out, 0, 24);
-    std::string line(row, '\0');
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            line[x * 3] = static_cast<char>(x + seed);
-            line[x * 3 + 1] = static_cast<char>(y * 3 + seed);
-            line[x * 3 + 2] = static_cast<char>((x ^ y) + seed);
-        }
-        out += line;
-    }
-    std::ofstream(path, std::ios::binary) << out;
+    BmpSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.bits = pack_rows(width, height, 24, [seed](int x, int row) {
+        const auto byte = [](int value) { return static_cast<std::uint32_t>(value) & 0xFF; };
+        return byte(x + seed) | byte(row * 3 + seed) << 8 | byte((x ^ row) + seed) << 16;
+    });
+    std::ofstream(path, std::ios::binary) << bmp_file(spec);
 }
 
 void write_settings(int delay, const std::vector<std::string>& names)
@@ -85,18 +66,10 @@ void pump_until_frame(HWND hwnd, unsigned before)
         pump_messages();
 }
 
-struct Show {
-    std::unique_ptr<TavrinApp> app;
-    TavrinFrame* frame = nullptr;
-
+struct Show : ShowRun {
     void start()
     {
-        static char command_line[] = "";
-        app = std::make_unique<TavrinApp>("Tavrin", reinterpret_cast<HINSTANCE>(1), nullptr,
-                                          command_line, SW_SHOWNORMAL);
-        app->nCmdShow = SW_SHOWMAXIMIZED;
-        app->InitInstance();
-        frame = static_cast<TavrinFrame*>(app->MainWindow);
+        open();
         pump_until_frame(frame->HWindow, 0);
     }
     void tick()
@@ -105,14 +78,7 @@ struct Show {
         SendMessage(frame->HWindow, WM_TIMER, 1, 0);
         pump_until_frame(frame->HWindow, before);
     }
-    void stop()
-    {
-        if (frame && IsWindow(frame->HWindow))
-            DestroyWindow(frame->HWindow);
-        pump_messages();
-        app.reset();
-        frame = nullptr;
-    }
+    void stop() { close(pump_messages); }
 };
 
 void ReadAndConvert(benchmark::State& state)
@@ -174,21 +140,18 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     prepare_drive();
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.print_ratio("tick to frame, 3840x2160 24 bits", "TickToFrame", "ReadAndConvert",
-                         "<= 1.2");
-    reporter.print_ratio("start to first frame, 3840x2160 24 bits", "StartToFirstFrame",
-                         "ReadAndConvert", "");
-    heap_left_by(100);  // the first show warms the platform's own one-time state
-    const long long after_100 = heap_left_by(100);
-    const long long after_10000 = heap_left_by(10000);
-    std::printf("heap left by a show of 100 ticks: %lld bytes, of 10000 ticks: %lld bytes; "
-                "growth with the ticks %lld bytes (goal: none)\n",
-                after_100, after_10000, after_10000 - after_100);
-    benchmark::Shutdown();
+    run_benchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.print_ratio("tick to frame, 3840x2160 24 bits", "TickToFrame", "ReadAndConvert",
+                             "<= 1.2");
+        reporter.print_ratio("start to first frame, 3840x2160 24 bits", "StartToFirstFrame",
+                             "ReadAndConvert", "");
+        heap_left_by(100);  // the first show warms the platform's own one-time state
+        const long long after_100 = heap_left_by(100);
+        const long long after_10000 = heap_left_by(10000);
+        std::printf("heap left by a show of 100 ticks: %lld bytes, of 10000 ticks: %lld bytes; "
+                    "growth with the ticks %lld bytes (goal: none)\n",
+                    after_100, after_10000, after_10000 - after_100);
+    });
     remove_bench_drive(g_root);
     return 0;
 }

@@ -38,12 +38,14 @@ void TavrinFrame::ReadInit()
                                                     settings::show_time_default,
                                                     settings::file_name));
     numfiles = static_cast<short>(GetPrivateProfileInt(settings::section_number_selected,
-                                                       settings::key_count_show, 0,
+                                                       settings::key_count_show,
+                                                       settings::show_count_default,
                                                        settings::file_name));
     for (int i = 0; i < numfiles; ++i) {
         char key[settings::picture_key_size];
         settings::make_picture_key(i, key, sizeof key);
-        std::string name = settings::read_whole_string(settings::section_current_pictures, key, "");
+        std::string name = settings::read_whole_string(settings::section_current_pictures, key,
+                                                       settings::picture_default);
         // A name too long to hold whole is never cut into another file's name: it stays in
         // the list as an empty name and is dropped at its turn, like any unreadable one.
         if (name.size() >= settings::name_buffer_size)

@@ -68,12 +68,8 @@ void TavrinFrame::WMCreate(TMessage&)
     if (numfiles > 0) {
         SetTimer(HWindow, show_timer, title_ms, nullptr);
         image = new BMPImage;
-        // The first readable name becomes entry 0; unreadable ones go on the way.
-        while (!LoadPicture(0)) {
-            files->destroy(0);
-            if (--numfiles == 0)
-                return;
-        }
+        if (!LoadCurrent())  // the first readable name becomes entry 0
+            return;
     }
     InvalidateRect(HWindow, nullptr, TRUE);
 }
@@ -91,19 +87,24 @@ void TavrinFrame::WMTimer(TMessage&)
     }
     if (++current >= numfiles)
         current = 0;
-    bool loaded = false;
-    while (!loaded && numfiles > 0) {
-        loaded = LoadPicture(current);
-        if (!loaded) {
-            files->destroy(current);
-            --numfiles;
-            if (current >= numfiles)
-                current = 0;
-            if (numfiles == 0)
-                return;
-        }
-    }
+    if (numfiles > 0 && !LoadCurrent())
+        return;
     InvalidateRect(HWindow, nullptr, TRUE);
+}
+
+// Unreadable names are dropped at their turn: the next name takes the dropped one's place,
+// and past the end the list starts again. False when no name is left.
+bool TavrinFrame::LoadCurrent()
+{
+    while (!LoadPicture(current)) {
+        files->destroy(current);
+        --numfiles;
+        if (current >= numfiles)
+            current = 0;
+        if (numfiles == 0)
+            return false;
+    }
+    return true;
 }
 
 bool TavrinFrame::LoadPicture(int index)

@@ -40,6 +40,7 @@ private:
     void DrawTitle(HDC PaintDC);
     void ReleaseTitle();
     bool LoadPicture(int index);
+    bool LoadCurrent();  // the picture at `current`, or the next readable one
 
     DECLARE_RESPONSE_TABLE(TavrinFrame);
 };

@@ -1,40 +1,30 @@
 // The built setup program under a private X server, driven by the keyboard alone.
 #include "e2e/process.h"
+#include "e2e/programfixture.h"
 #include "e2e/xserver.h"
 #include "support/files.h"
-#include "support/tempdir.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
 using namespace std::chrono_literals;
 
-class SetupProgram : public ::testing::Test {
+class SetupProgram : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        make_folder(windir() + "/dosdevices");
-        make_folder(temp / "c/windows/SUB");
-        ASSERT_EQ(symlink((temp / "c").c_str(), (windir() + "/dosdevices/c:").c_str()), 0);
+        ProgramFixture::SetUp();
+        make_folder(windows_dir() + "/SUB");
         for (const char* name : {"BEACH.BMP", "ALPS.BMP", "notes.txt", "CITY.bmp"})
-            write_file(temp / ("c/windows/" + std::string(name)), "BM");
+            write_file(windows_dir() + "/" + name, "BM");
     }
-
-    std::string windir() const { return temp / "config/tavrin"; }
-    std::string ini() const { return windir() + "/tavrin.ini"; }
 
     bool start(const XServer& x)
     {
-        auto env = base_environment();
-        env["HOME"] = temp.path();
-        env["XDG_CONFIG_HOME"] = temp / "config";
-        env["XDG_RUNTIME_DIR"] = temp.path();
-        env["DISPLAY"] = x.display();
-        if (!setup.start({build_dir() + "/bin/tavrcfg"}, env))
+        if (!setup.start({build_dir() + "/bin/tavrcfg"}, environment(x.display())))
             return false;
         // The dialog is up when its window is mapped; give it the keyboard.
         return wait_until([&] {
@@ -54,7 +44,6 @@ protected:
         return result;
     }
 
-    TempDir temp;
     Process setup;
 };
 

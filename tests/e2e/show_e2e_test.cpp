@@ -2,14 +2,12 @@
 // picture with the title, moves on, and ends on a key or a click; without a display it says
 // why and exits 253.
 #include "e2e/process.h"
+#include "e2e/programfixture.h"
 #include "e2e/xserver.h"
 #include "support/bmpfixture.h"
 #include "support/files.h"
-#include "support/tempdir.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 namespace {
 
@@ -17,30 +15,15 @@ using namespace std::chrono_literals;
 
 constexpr std::uint32_t red = 0xFF0000, blue = 0x0000FF, black = 0;
 
-class ShowProgram : public ::testing::Test {
+class ShowProgram : public ProgramFixture {
 protected:
     void SetUp() override
     {
-        const std::string windir = temp / "config/tavrin";
-        make_folder(windir + "/dosdevices");
-        make_folder(temp / "c/windows");
-        ASSERT_EQ(symlink((temp / "c").c_str(), (windir + "/dosdevices/c:").c_str()), 0);
-        write_file(temp / "c/windows/A.BMP", solid_bmp(640, 480, red));
-        write_file(temp / "c/windows/B.BMP", solid_bmp(320, 200, blue));
-        write_file(windir + "/tavrin.ini",
-                   "[DelayTime]\nTime=1\n[NumberSelected]\nFiles=2\n[CurrentPictures]\n"
-                   "Pic0=c:\\windows\\A.BMP\nPic1=c:\\windows\\B.BMP\n");
-    }
-
-    std::map<std::string, std::string> environment(const std::string& display) const
-    {
-        auto env = base_environment();
-        env["HOME"] = temp.path();
-        env["XDG_CONFIG_HOME"] = temp / "config";
-        env["XDG_RUNTIME_DIR"] = temp.path();
-        if (!display.empty())
-            env["DISPLAY"] = display;
-        return env;
+        ProgramFixture::SetUp();
+        write_file(windows_dir() + "/A.BMP", solid_bmp(640, 480, red));
+        write_file(windows_dir() + "/B.BMP", solid_bmp(320, 200, blue));
+        write_file(ini(), "[DelayTime]\nTime=1\n[NumberSelected]\nFiles=2\n[CurrentPictures]\n"
+                          "Pic0=c:\\windows\\A.BMP\nPic1=c:\\windows\\B.BMP\n");
     }
 
     std::string program() const { return build_dir() + "/bin/tavrin"; }
@@ -52,8 +35,6 @@ protected:
                 return true;
         return false;
     }
-
-    TempDir temp;
 };
 
 TEST_F(ShowProgram, without_a_display_says_why_and_exits_253)

@@ -2,15 +2,12 @@
 
 #include "platform/dos/curdir.h"
 
-#include <unistd.h>
-
 void ShowDriveFixture::SetUp()
 {
     WindowsDirFixture::SetUp();
     m_drive = temp() / "drive_c";
     make_folder(m_drive + "/windows");
-    make_folder(windir() + "/dosdevices");
-    ASSERT_EQ(symlink(m_drive.c_str(), (windir() + "/dosdevices/c:").c_str()), 0);
+    ASSERT_TRUE(map_drive(windir(), 'c', m_drive));
     dos::reset_state();
 }
 

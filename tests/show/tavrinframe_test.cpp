@@ -1,7 +1,7 @@
 // The show window driven with real messages on the offscreen screen, read from its surface.
 #include "support/bmpfixture.h"
 #include "show/showfixture.h"
-#include "show/tavrinapp.h"
+#include "show/showrun.h"
 #include "show/tavrinframe.h"
 
 #include "framework/owl.h"
@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using namespace windowtesting;
 
 namespace {
@@ -21,25 +19,17 @@ namespace {
 constexpr std::uint32_t red = 0xFF0000, green = 0x00FF00, blue = 0x0000FF, black = 0;
 const std::string junk = "this is not a picture";
 
-class ShowWindowTest : public ShowDriveFixture {
+class ShowWindowTest : public ShowDriveFixture, protected ShowRun {
 protected:
     void TearDown() override
     {
-        if (frame && IsWindow(frame->HWindow))
-            DestroyWindow(frame->HWindow);
-        pump_pending();
-        app.reset();  // deletes the window object
+        close(pump_pending);
         ShowDriveFixture::TearDown();
     }
 
     void start()
     {
-        static char command_line[] = "";
-        app = std::make_unique<TavrinApp>("Tavrin", reinterpret_cast<HINSTANCE>(1), nullptr,
-                                          command_line, SW_SHOWNORMAL);
-        app->nCmdShow = SW_SHOWMAXIMIZED;
-        app->InitInstance();
-        frame = static_cast<TavrinFrame*>(app->MainWindow);
+        open();
         ASSERT_NE(frame, nullptr);
         ASSERT_TRUE(IsWindow(frame->HWindow));
         settle();
@@ -71,9 +61,6 @@ protected:
         const auto due = winuser::next_timer_due();
         return due ? *due - winuser::now_ms() : -1;
     }
-
-    std::unique_ptr<TavrinApp> app;
-    TavrinFrame* frame = nullptr;
 };
 
 TEST_F(ShowWindowTest, title_lies_over_the_first_picture_then_leaves_only_its_rectangle)
@@ -157,6 +144,20 @@ TEST_F(ShowWindowTest, one_picture_is_read_again_at_every_tick)
     EXPECT_EQ(at(320, 240), blue);
     EXPECT_EQ(frame->numfiles, 1);
     EXPECT_EQ(frame->current, 0);
+}
+
+TEST_F(ShowWindowTest, a_list_emptied_at_a_tick_keeps_the_last_picture_until_the_next_tick)
+{
+    add_picture("ONE.BMP", solid_bmp(640, 480, red));
+    start();
+    tick();
+    add_picture("ONE.BMP", junk);
+    tick();
+    EXPECT_EQ(frame->numfiles, 0);
+    EXPECT_EQ(frame->current, 0);
+    EXPECT_EQ(at(320, 240), red);  // no repaint when the last name goes
+    tick();
+    EXPECT_EQ(at(320, 240), black);
 }
 
 struct PlaceCase {

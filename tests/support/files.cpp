@@ -29,6 +29,15 @@ void write_file(const std::string& path, const std::string& bytes)
 
 void make_folder(const std::string& path) { std::filesystem::create_directories(path); }
 
+bool map_drive(const std::string& windir, char letter, const std::string& root)
+{
+    make_folder(root);
+    make_folder(windir + "/dosdevices");
+    std::error_code error;
+    std::filesystem::create_directory_symlink(root, windir + "/dosdevices/" + letter + ":", error);
+    return !error;
+}
+
 bool wait_until(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
                 std::chrono::milliseconds poll)
 {

@@ -9,6 +9,9 @@ std::string read_file(const std::string& path);          // whole file; empty wh
 bool file_exists(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);  // creates parent folders
 void make_folder(const std::string& path);                // with parents
+// Maps drive `letter` to the host folder `root` (made when missing) through the dosdevices/
+// folder of the Windows directory `windir`; false when the link could not be made.
+bool map_drive(const std::string& windir, char letter, const std::string& root);
 
 // Polls `condition` until it holds or `timeout` passes; true when it held.
 bool wait_until(const std::function<bool()>& condition,

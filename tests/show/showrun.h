@@ -1,0 +1,37 @@
+// The show started as its entry point starts it, but without entering the message loop, for
+// the tests and benchmarks that drive the window themselves.
+#pragma once
+
+#include "show/tavrinapp.h"
+#include "show/tavrinframe.h"
+
+#include "platform/user/window.h"
+
+#include <memory>
+
+struct ShowRun {
+    std::unique_ptr<TavrinApp> app;
+    TavrinFrame* frame = nullptr;  // null until open(), or when no main window came of it
+
+    // Makes the application and its maximized main window.
+    void open()
+    {
+        static char command_line[] = "";
+        app = std::make_unique<TavrinApp>("Tavrin", reinterpret_cast<HINSTANCE>(1), nullptr,
+                                          command_line, SW_SHOWNORMAL);
+        app->nCmdShow = SW_SHOWMAXIMIZED;
+        app->InitInstance();
+        frame = static_cast<TavrinFrame*>(app->MainWindow);
+    }
+
+    // Ends the window if it is still there, lets `pump` dispatch what that sent, and deletes
+    // the application and with it the window object.
+    void close(void (*pump)())
+    {
+        if (frame && IsWindow(frame->HWindow))
+            DestroyWindow(frame->HWindow);
+        pump();
+        app.reset();
+        frame = nullptr;
+    }
+};
