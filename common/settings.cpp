@@ -1,6 +1,7 @@
 #include "common/settings.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -22,6 +23,12 @@ bool make_picture_key(int index, char* buffer, std::size_t size)
     }
     buffer[0] = '\0';
     return false;
+}
+
+bool join_name(char (&out)[name_buffer_size], const char* directory, const char* name)
+{
+    const int length = std::snprintf(out, sizeof out, "%s\\%s", directory, name);
+    return length >= 0 && length < static_cast<int>(sizeof out);
 }
 
 }  // namespace settings

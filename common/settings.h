@@ -1,6 +1,7 @@
 // The settings file "tavrin.ini": its name, sections, keys and each reader's defaults.
-// Provides: the names both programs read and write, the making of "Pic" keys, the defaults of the
-//   setup program and of the show program, the buffer size for names and directories.
+// Provides: the names both programs read and write, the making of "Pic" keys, the joining of a
+//   directory and a file into a picture name, the defaults of the setup program and of the show
+//   program, the buffer size for names and directories.
 // Not provided: reading or writing; each program calls the profile service itself.
 #pragma once
 
@@ -32,6 +33,10 @@ inline constexpr std::size_t picture_key_size = 10;
 // Writes "Pic" followed by `index` in decimal (no leading zeros) into `buffer`.
 // Returns false, leaving an empty text when `size` > 0, when the key does not fit.
 bool make_picture_key(int index, char* buffer, std::size_t size);
+
+// Writes `directory`, a backslash and `name` into `out`. Returns false when the whole picture
+// name would not fit: it is then refused by the caller, never cut into another file's name.
+bool join_name(char (&out)[name_buffer_size], const char* directory, const char* name);
 
 // Setup program: "Time" missing (read as this value) marks a file holding no settings.
 inline constexpr int setup_no_settings_delay = -1;

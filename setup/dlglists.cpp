@@ -19,14 +19,6 @@ namespace {
 // The stored count of selections is 16 bits wide: no more are picked than it can hold.
 constexpr short max_count = 32767;
 
-// Joins directory, backslash and name; false when the result would not fit a picture name,
-// which is then refused rather than cut.
-bool compose(char (&out)[settings::name_buffer_size], const char* directory, const char* name)
-{
-    const int length = std::snprintf(out, sizeof out, "%s\\%s", directory, name);
-    return length >= 0 && length < static_cast<int>(sizeof out);
-}
-
 }  // namespace
 
 void TDlg::RefreshFiles()
@@ -46,7 +38,7 @@ int TDlg::GetFiles(const char* pathname, const char* patt)
 {
     char temp[settings::name_buffer_size];
     numfiles = 0;
-    if (!compose(temp, pathname, patt))
+    if (!settings::join_name(temp, pathname, patt))
         return numfiles;
     dos::ffblk fileinfo;
     int done = dos::findfirst(temp, &fileinfo, dos::FA_DIREC);
@@ -89,7 +81,7 @@ void TDlg::HandleAddMsg(TMessage&)
     if (length < 0 || length >= static_cast<int>(sizeof SelectedFile))
         return;  // no row, or a name too long to hold whole
     char temp[settings::name_buffer_size];
-    if (!compose(temp, path, SelectedFile))
+    if (!settings::join_name(temp, path, SelectedFile))
         return;
     SelFiles->AddString(temp);
     AddPicked(temp);
@@ -118,7 +110,7 @@ void TDlg::HandleAddAllMsg(TMessage&)
         if (FileList->GetStringLen(i) >= static_cast<int>(sizeof CurrFile))
             continue;
         FileList->GetString(CurrFile, i);
-        if (!compose(temp, path, CurrFile))
+        if (!settings::join_name(temp, path, CurrFile))
             continue;
         SelFiles->AddString(temp);
         AddPicked(temp);

@@ -7,19 +7,7 @@
 #include "platform/dos/dirsearch.h"
 #include "platform/kernel/profile.h"
 
-#include <cstdio>
 #include <string>
-
-namespace {
-
-// Joins directory, backslash and name; false when the result would not fit a picture name.
-bool compose(char (&out)[settings::name_buffer_size], const char* directory, const char* name)
-{
-    const int length = std::snprintf(out, sizeof out, "%s\\%s", directory, name);
-    return length >= 0 && length < static_cast<int>(sizeof out);
-}
-
-}  // namespace
 
 void TavrinFrame::BuildPictureList()
 {
@@ -57,13 +45,13 @@ void TavrinFrame::ReadInit()
 int TavrinFrame::GetWindowsFiles(const char* pathname, const char* patt)
 {
     char spec[settings::name_buffer_size];
-    if (!compose(spec, pathname, patt))
+    if (!settings::join_name(spec, pathname, patt))
         return numfiles;
     dos::ffblk fileinfo;
     int done = dos::findfirst(spec, &fileinfo, dos::FA_DIREC);
     while (!done) {
         char name[settings::name_buffer_size];
-        if (!(fileinfo.ff_attrib & dos::FA_DIREC) && compose(name, pathname, fileinfo.ff_name)) {
+        if (!(fileinfo.ff_attrib & dos::FA_DIREC) && settings::join_name(name, pathname, fileinfo.ff_name)) {
             files->add(new String(name));
             ++numfiles;
         }

@@ -29,3 +29,26 @@ TEST(Settings, a_picture_key_that_does_not_fit_leaves_an_empty_text)
     char big[settings::picture_key_size];
     EXPECT_FALSE(settings::make_picture_key(INT_MIN, big, sizeof big)) << "beyond a 16-bit count";
 }
+
+TEST(Settings, a_picture_name_is_joined_whole_or_refused)
+{
+    const std::string folder = "C:\\" + std::string(250, 'D');  // 253 characters
+    const struct {
+        std::string directory;
+        std::string name;
+        bool fits;
+    } cases[] = {
+        {"c:\\windows", "SEA.BMP", true},
+        {"C:\\", "A.BMP", true},         // a root's name gets its second backslash
+        {folder, "A.BMP", true},         // 253 + 1 + 5: exactly 259 characters
+        {folder, "AB.BMP", false},       // 260: one more than a name holds
+    };
+    for (const auto& c : cases) {
+        char out[settings::name_buffer_size];
+        EXPECT_EQ(settings::join_name(out, c.directory.c_str(), c.name.c_str()), c.fits)
+            << c.directory.size() + 1 + c.name.size();
+        if (c.fits) {
+            EXPECT_EQ(out, c.directory + "\\" + c.name);
+        }
+    }
+}
