@@ -115,13 +115,10 @@ BENCHMARK(PushStrings)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.print_ratio("100000 LB_ADDSTRING", "AddStrings", "PushStrings", "");
-    reporter.print_ratio("100000 LB_ADDSTRING, laid out and painted", "AddStringsAndShow",
-                         "PushStrings", "");
-    benchmark::Shutdown();
+    run_benchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.print_ratio("100000 LB_ADDSTRING", "AddStrings", "PushStrings", "");
+        reporter.print_ratio("100000 LB_ADDSTRING, laid out and painted", "AddStringsAndShow",
+                             "PushStrings", "");
+    });
     return 0;
 }

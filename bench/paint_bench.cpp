@@ -105,13 +105,10 @@ int main(int argc, char** argv)
             setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
         }
     }
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.print_ratio("full-screen paint cycle", "PaintCycleFullScreen", "FillAndCopyPixels",
-                         "<= 2");
-    benchmark::Shutdown();
+    run_benchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.print_ratio("full-screen paint cycle", "PaintCycleFullScreen",
+                             "FillAndCopyPixels", "<= 2");
+    });
     if (!config.empty()) {
         std::remove(config.c_str());
         rmdir(folder);

@@ -1,21 +1,16 @@
 #include "bench/ratio_reporter.h"
 
-#include <cstdio>
-
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.print_ratio("settings read of 10000 keys", "ProfileSetupRead",
-                         "ProfileOneParse", "<= 3");
-    reporter.print_ratio("settings read of 10000 keys, outside a call series",
-                         "ProfileSetupReadOutsideSeries", "ProfileOneParse", "");
-    reporter.print_ratio("sorted fill, names in byte order", "SortedFillInByteOrder",
-                         "StdSortOfNames", "<= 3");
-    reporter.print_ratio("sorted fill, names in random order", "SortedFillInRandomOrder",
-                         "StdSortOfNames", "");
-    benchmark::Shutdown();
+    run_benchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.print_ratio("settings read of 10000 keys", "ProfileSetupRead",
+                             "ProfileOneParse", "<= 3");
+        reporter.print_ratio("settings read of 10000 keys, outside a call series",
+                             "ProfileSetupReadOutsideSeries", "ProfileOneParse", "");
+        reporter.print_ratio("sorted fill, names in byte order", "SortedFillInByteOrder",
+                             "StdSortOfNames", "<= 3");
+        reporter.print_ratio("sorted fill, names in random order", "SortedFillInRandomOrder",
+                             "StdSortOfNames", "");
+    });
     return 0;
 }

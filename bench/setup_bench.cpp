@@ -13,7 +13,6 @@
 #include "setup/tsetupapplication.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -91,13 +90,10 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     prepare();
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.print_ratio("setup dialog on 100000 bitmaps, open and one refresh", "OpenAndRefresh",
-                         "ListAndSort", "<= 5");
-    benchmark::Shutdown();
+    run_benchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.print_ratio("setup dialog on 100000 bitmaps, open and one refresh",
+                             "OpenAndRefresh", "ListAndSort", "<= 5");
+    });
     remove_bench_drive(g_root);
     return 0;
 }
