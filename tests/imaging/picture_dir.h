@@ -13,10 +13,8 @@ protected:
     void SetUp() override
     {
         WindowsDirFixture::SetUp();
-        make_folder(windir() + "/dosdevices");
-        make_folder(drive());
-        std::filesystem::create_directory_symlink(drive(), windir() + "/dosdevices/c:");
-        std::filesystem::create_directory_symlink("/", windir() + "/dosdevices/z:");
+        ASSERT_TRUE(map_drive(windir(), 'c', drive()));
+        ASSERT_TRUE(map_drive(windir(), 'z', "/"));
     }
 
     std::string drive() { return temp() / "drive"; }

@@ -229,7 +229,7 @@ TEST_F(SetupTest, a_drive_entry_moves_to_that_drives_current_directory)
     const std::string d = temp() / "drive_d";
     make_folder(d + "/pics");
     write_file(d + "/pics/P.BMP", "BM");
-    ASSERT_EQ(symlink(d.c_str(), (windir() + "/dosdevices/d:").c_str()), 0);
+    ASSERT_TRUE(map_drive(windir(), 'd', d));
     ASSERT_EQ(dos::chdir("d:\\pics"), 0);
     open();
     EXPECT_EQ(rows(directories), (Rows{"[..]", "[-c-]", "[-d-]"}));

@@ -42,9 +42,8 @@ protected:
         for (const char* folder : {"c/windows", "c/Pictures", "c/_old", "c/windows/sub", "e"})
             make_folder(temp() / folder);
         write_file(temp() / "c/file.bmp", "BM");
-        make_folder(windir() + "/dosdevices");
-        std::filesystem::create_directory_symlink(temp() / "c", windir() + "/dosdevices/c:");
-        std::filesystem::create_directory_symlink(temp() / "e", windir() + "/dosdevices/e:");
+        ASSERT_TRUE(map_drive(windir(), 'c', temp() / "c"));
+        ASSERT_TRUE(map_drive(windir(), 'e', temp() / "e"));
         dos::reset_state();
         Recorder::get().clear();
         m_dialog = CreateDialog(instance(), "DIRDLG", nullptr, recording_proc);

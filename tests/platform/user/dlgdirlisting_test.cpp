@@ -26,9 +26,8 @@ protected:
         write_file(temp() / "c/f.bmp", "BM");
         std::filesystem::create_directory_symlink(temp() / "c/b", temp() / "c/link");
         std::filesystem::create_directory_symlink(temp() / "gone", temp() / "c/broken");
-        make_folder(windir() + "/dosdevices");
-        std::filesystem::create_directory_symlink(temp() / "c", windir() + "/dosdevices/c:");
-        std::filesystem::create_directory_symlink(temp() / "d", windir() + "/dosdevices/D:");
+        ASSERT_TRUE(map_drive(windir(), 'c', temp() / "c"));
+        ASSERT_TRUE(map_drive(windir(), 'D', temp() / "d"));
         dos::reset_state();
     }
     void TearDown() override
