@@ -9,6 +9,8 @@
 #include "platform/kernel/globalmem_cache.h"
 #include "platform/qt/bmp_reference.h"
 
+#include "bench/ratio_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -155,35 +157,6 @@ void BM_Qt(benchmark::State& state, const Format* f)
         benchmark::DoNotOptimize(decode_bmp_with_qt_only(file.data(), file.size()));
 }
 
-// Ratios of CPU time (user and system, so the kernel's file copy counts): on a shared machine
-// wall time also counts whatever else runs.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // The median of the repetitions: other work on the machine makes single runs noisy.
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_seconds[run.run_name.function_name] = run.cpu_accumulated_time / double(run.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void ratio(const std::string& label, const std::string& measured, const std::string& reference,
-               const char* goal) const
-    {
-        const auto m = m_seconds.find(measured);
-        const auto r = m_seconds.find(reference);
-        if (m == m_seconds.end() || r == m_seconds.end() || r->second <= 0) {
-            std::printf("ratio %-34s not measured in this run\n", label.c_str());
-            return;
-        }
-        std::printf("ratio %-34s %6.2f  %s\n", label.c_str(), m->second / r->second, goal);
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
-
 long max_rss_kib()
 {
     rusage usage{};
@@ -243,17 +216,19 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("MemcpyBound/" + n).c_str(), BM_MemcpyBound, &f)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark(("Qt/" + n).c_str(), BM_Qt, &f)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
     }
-    RatioReporter reporter;
+    // CPU time (user and system, so the kernel's file copy counts), the median of the
+    // repetitions: on a shared machine wall time and single runs also count whatever else runs.
+    RatioReporter reporter(RatioReporter::Timing::median_cpu_time);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nread + first show of 4000 x 3000, ratios of CPU time (lower is better):\n");
     for (const Format& f : formats) {
         const std::string n = f.name;
         const bool plain = n == "24bit" || n == "8bit";
-        reporter.ratio(n + ": ours / memcpy bound", "ReadShow/" + n, "MemcpyBound/" + n,
-                       plain ? "goal <= 3" : "");
-        reporter.ratio(n + ": ours / Qt", "ReadShow/" + n, "Qt/" + n, "goal <= 0.5");
-        reporter.ratio(n + ": second picture / first", "ReadShow/" + n, "ReadShowFirst/" + n,
-                       "goal <= 1");
+        reporter.print_ratio(n + ", ours / memcpy bound", "ReadShow/" + n, "MemcpyBound/" + n,
+                             plain ? "<= 3" : "");
+        reporter.print_ratio(n + ", ours / Qt", "ReadShow/" + n, "Qt/" + n, "<= 0.5");
+        reporter.print_ratio(n + ", second picture / first", "ReadShow/" + n,
+                             "ReadShowFirst/" + n, "<= 1");
     }
     benchmark::Shutdown();
     return 0;
