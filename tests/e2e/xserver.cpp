@@ -39,7 +39,7 @@ XServer::XServer(int width, int height) : m_width(width), m_height(height)
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     const bool started = m_server.start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen",
                                          "0", screen, "-nolisten", "tcp", "-noreset"},
-                                        env, fds[1]);
+                                        env, Streams{}, fds[1]);
     close(fds[1]);
     if (started) {
         const std::string number = read_display_number(fds[0], std::chrono::seconds(30));
