@@ -66,7 +66,7 @@ void read_into(int fd, std::string& into)
 Process::~Process() { kill(); }
 
 bool Process::start(const std::vector<std::string>& argv,
-                    const std::map<std::string, std::string>& env, Streams streams, int extra_fd)
+                    const std::map<std::string, std::string>& env, Streams streams)
 {
     std::vector<std::string> arg_strings = argv, env_strings;
     for (const auto& [name, value] : env)
@@ -89,8 +89,6 @@ bool Process::start(const std::vector<std::string>& argv,
         dup2(open("/dev/null", O_RDONLY | O_CLOEXEC), 0);
         redirect(streams.out, out[1], 1);
         redirect(streams.err, err[1], 2);
-        if (extra_fd >= 0)
-            fcntl(extra_fd, F_SETFD, 0);
         execvpe(args[0], args.data(), envp.data());
         const int error = errno;
         [[maybe_unused]] const ssize_t ignored = write(exec_error[1], &error, sizeof error);

@@ -29,10 +29,9 @@ public:
     Process& operator=(const Process&) = delete;
 
     // Starts `argv` with exactly `env` as its environment; standard input is /dev/null.
-    // `extra_fd`, when >= 0, stays open in the child under the same number. False when the
-    // program cannot be started.
+    // False when the program cannot be started.
     bool start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-               Streams streams = {}, int extra_fd = -1);
+               Streams streams = {});
     bool running();
     // The exit status once the child has ended within `timeout`; none when it has not
     // (still running) or was killed by a signal.
