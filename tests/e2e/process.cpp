@@ -1,54 +1,121 @@
 #include "e2e/process.h"
 
+#include "support/files.h"
+
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+std::vector<char*> pointers(std::vector<std::string>& texts)
+{
+    std::vector<char*> result;
+    for (std::string& text : texts)
+        result.push_back(text.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+// A pipe for a captured stream; both ends -1 for the others.
+bool open_stream(Stream stream, int (&ends)[2])
+{
+    ends[0] = ends[1] = -1;
+    return stream != Stream::captured || pipe2(ends, O_CLOEXEC) == 0;
+}
+
+void close_fd(int& fd)
+{
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+}
+
+// In the child between fork and exec: only async-signal-safe calls.
+void redirect(Stream stream, int write_end, int fd)
+{
+    if (stream == Stream::captured)
+        dup2(write_end, fd);
+    else if (stream == Stream::discarded)
+        dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), fd);
+}
+
+void read_into(int fd, std::string& into)
+{
+    if (fd < 0)
+        return;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        into.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace
 
 Process::~Process() { kill(); }
 
 bool Process::start(const std::vector<std::string>& argv,
-                    const std::map<std::string, std::string>& env, int extra_fd)
+                    const std::map<std::string, std::string>& env, Streams streams)
 {
-    int pipe_fds[2];
-    if (pipe2(pipe_fds, O_CLOEXEC) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 2);
-    if (extra_fd >= 0) {
-        // dup2 onto itself does not clear close-on-exec; go through a spare number
-        posix_spawn_file_actions_adddup2(&actions, extra_fd, 100);
-        posix_spawn_file_actions_adddup2(&actions, 100, extra_fd);
-        posix_spawn_file_actions_addclose(&actions, 100);
-    }
-
-    std::vector<std::string> env_strings;
+    std::vector<std::string> arg_strings = argv, env_strings;
     for (const auto& [name, value] : env)
         env_strings.push_back(name + "=" + value);
-    std::vector<char*> args, envp;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    for (std::string& e : env_strings)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
+    const std::vector<char*> args = pointers(arg_strings), envp = pointers(env_strings);
 
-    const int rc = posix_spawnp(&m_pid, args[0], &actions, nullptr, args.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipe_fds[1]);
-    if (rc != 0) {
-        close(pipe_fds[0]);
+    int out[2], err[2], exec_error[2] = {-1, -1};
+    if (!open_stream(streams.out, out) || !open_stream(streams.err, err)
+        || pipe2(exec_error, O_CLOEXEC) != 0) {
+        for (int* fd : {&out[0], &out[1], &err[0], &err[1], &exec_error[0], &exec_error[1]})
+            close_fd(*fd);
+        return false;
+    }
+    const pid_t parent = getpid();
+    m_pid = fork();
+    if (m_pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test
+        if (getppid() != parent)
+            _exit(127);  // the test ended before the line above
+        dup2(open("/dev/null", O_RDONLY | O_CLOEXEC), 0);
+        redirect(streams.out, out[1], 1);
+        redirect(streams.err, err[1], 2);
+        execvpe(args[0], args.data(), envp.data());
+        const int error = errno;
+        [[maybe_unused]] const ssize_t ignored = write(exec_error[1], &error, sizeof error);
+        _exit(127);
+    }
+    close_fd(out[1]);
+    close_fd(err[1]);
+    close_fd(exec_error[1]);
+    // The pipe closes without a word when the exec succeeds.
+    int error = 0;
+    ssize_t said = 0;
+    while (m_pid > 0 && (said = read(exec_error[0], &error, sizeof error)) < 0 && errno == EINTR)
+        continue;
+    close_fd(exec_error[0]);
+    if (m_pid < 0 || said > 0) {
+        if (m_pid > 0)
+            waitpid(m_pid, nullptr, 0);
+        close_fd(out[0]);
+        close_fd(err[0]);
         m_pid = -1;
         return false;
     }
-    m_stderr = pipe_fds[0];
-    fcntl(m_stderr, F_SETFL, O_NONBLOCK);
+    m_stdout = out[0];
+    m_stderr = err[0];
+    for (int fd : {m_stdout, m_stderr})
+        if (fd >= 0)
+            fcntl(fd, F_SETFL, O_NONBLOCK);
     m_done = false;
     return true;
 }
@@ -70,16 +137,20 @@ bool Process::running()
     return !m_done;
 }
 
+void Process::drain()
+{
+    output();
+    error_output();
+}
+
 std::optional<int> Process::wait(std::chrono::milliseconds timeout)
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (running()) {
-        error_output();  // keep the pipe drained so the child never blocks on it
-        if (std::chrono::steady_clock::now() >= deadline)
-            return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (m_pid < 0 || m_signalled)
+    // keep the pipes drained so the child never blocks on them
+    wait_until([&] {
+        drain();
+        return !running();
+    }, timeout);
+    if (!m_done || m_signalled)
         return std::nullopt;
     return m_status;
 }
@@ -92,25 +163,36 @@ void Process::kill()
         if (waitpid(m_pid, &status, 0) == m_pid)
             collect(status);
     }
-    if (m_stderr >= 0) {
-        error_output();
-        close(m_stderr);
-        m_stderr = -1;
-    }
+    drain();
+    close_fd(m_stdout);
+    close_fd(m_stderr);
+}
+
+const std::string& Process::output()
+{
+    read_into(m_stdout, m_output);
+    return m_output;
 }
 
 const std::string& Process::error_output()
 {
-    if (m_stderr < 0)
-        return m_error;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = read(m_stderr, buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        m_error.append(buffer, static_cast<std::size_t>(n));
-    }
+    read_into(m_stderr, m_error);
     return m_error;
+}
+
+RunResult run(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+              std::chrono::milliseconds timeout)
+{
+    RunResult result;
+    Process child;
+    if (!child.start(argv, env, {Stream::captured, Stream::captured}))
+        return result;
+    result.exit_code = child.wait(timeout).value_or(-1);
+    result.finished = !child.running();
+    child.kill();  // at the deadline; reads what is left of its output
+    result.out = child.output();
+    result.err = child.error_output();
+    return result;
 }
 
 std::map<std::string, std::string> base_environment()
@@ -124,6 +206,21 @@ std::map<std::string, std::string> base_environment()
     return env;
 }
 
+std::map<std::string, std::string> environment_without(const std::vector<std::string>& names)
+{
+    std::map<std::string, std::string> kept;
+    for (char** at = environ; *at != nullptr; ++at) {
+        const std::string entry = *at;
+        const std::size_t equals = entry.find('=');
+        if (equals == std::string::npos)
+            continue;  // not a variable; nothing to hand on
+        const std::string name = entry.substr(0, equals);
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            kept.emplace(name, entry.substr(equals + 1));
+    }
+    return kept;
+}
+
 std::string build_dir()
 {
     const char* dir = std::getenv("TAVRIN_BUILD_DIR");
@@ -134,4 +231,14 @@ std::string source_dir()
 {
     const char* dir = std::getenv("TAVRIN_SOURCE_DIR");
     return dir ? dir : ".";
+}
+
+std::string test_bin_folder()
+{
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return ".";
+    std::string self(path, static_cast<std::size_t>(length));
+    return self.substr(0, self.rfind('/'));
 }

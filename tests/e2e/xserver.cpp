@@ -1,52 +1,23 @@
 #include "e2e/xserver.h"
 
+#include "support/files.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
-namespace {
-
-// Reads the display number Xvfb writes to its -displayfd once it accepts connections.
-std::string read_display_number(int fd, std::chrono::milliseconds timeout)
-{
-    std::string number;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, 100) <= 0)
-            continue;
-        char c;
-        const ssize_t n = read(fd, &c, 1);
-        if (n <= 0)
-            break;
-        if (c == '\n')
-            return number;
-        number += c;
-    }
-    return {};
-}
-
-}  // namespace
 
 XServer::XServer(int width, int height) : m_width(width), m_height(height)
 {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
-        return;
-    auto env = base_environment();
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    const bool started = m_server.start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen",
-                                         "0", screen, "-nolisten", "tcp", "-noreset"},
-                                        env, fds[1]);
-    close(fds[1]);
-    if (started) {
-        const std::string number = read_display_number(fds[0], std::chrono::seconds(30));
-        if (!number.empty())
-            m_display = ":" + number;
-    }
-    close(fds[0]);
+    // -displayfd picks a free display number and prints it once the server accepts connections
+    if (!m_server.start({"Xvfb", "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp",
+                         "-noreset"},
+                        base_environment(), {Stream::captured, Stream::captured}))
+        return;
+    const auto number_end = [&] { return m_server.output().find('\n'); };
+    wait_until([&] { return number_end() != std::string::npos || !m_server.running(); },
+               std::chrono::seconds(30));
+    if (number_end() != std::string::npos)
+        m_display = ":" + m_server.output().substr(0, number_end());
 }
 
 XServer::~XServer() { m_server.kill(); }

@@ -1,4 +1,4 @@
-#include "childprocess.h"
+#include "e2e/process.h"
 #include "support/tempdir.h"
 #include "support/files.h"
 
@@ -13,14 +13,14 @@ const std::vector<std::string> display_variables = {"DISPLAY", "WAYLAND_DISPLAY"
 std::string probe() { return test_bin_folder() + "/coverprobe"; }
 
 // An offscreen screen of the given size, through the offscreen platform's configuration file.
-std::vector<std::string> offscreen_of_size(const TempDir& temp, int width, int height)
+std::map<std::string, std::string> offscreen_of_size(const TempDir& temp, int width, int height)
 {
     const std::string config = temp / "screen.json";
     write_file(config, "{\"screens\":[{\"name\":\"S\",\"x\":0,\"y\":0,\"width\":" + std::to_string(width)
                            + ",\"height\":" + std::to_string(height)
                            + ",\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}");
     auto environment = environment_without(display_variables);
-    environment.push_back("QT_QPA_PLATFORM=offscreen:configfile=" + config);
+    environment["QT_QPA_PLATFORM"] = "offscreen:configfile=" + config;
     return environment;
 }
 
@@ -46,18 +46,18 @@ TEST(Program, without_a_working_display_says_why_and_exits_253)
 {
     struct Case {
         const char* name;
-        std::vector<std::string> extra;
+        std::map<std::string, std::string> extra;
         const char* said;
     };
     const Case cases[] = {
         {"no display configured", {}, "no display"},
-        {"an X display nobody serves", {"DISPLAY=:9876"}, ":9876"},
-        {"a platform Qt does not have", {"QT_QPA_PLATFORM=nosuchplatform"}, "cannot start the screen"},
+        {"an X display nobody serves", {{"DISPLAY", ":9876"}}, ":9876"},
+        {"a platform Qt does not have", {{"QT_QPA_PLATFORM", "nosuchplatform"}}, "cannot start the screen"},
     };
     for (const Case& c : cases) {
         auto environment = environment_without(display_variables);
-        environment.insert(environment.end(), c.extra.begin(), c.extra.end());
-        const ChildResult result = run_child(probe(), environment);
+        environment.insert(c.extra.begin(), c.extra.end());
+        const RunResult result = run({probe()}, environment);
         ASSERT_TRUE(result.finished) << c.name;
         EXPECT_EQ(result.exit_code, 253) << c.name;
         EXPECT_NE(result.err.find(c.said), std::string::npos) << c.name << ": " << result.err;
@@ -68,9 +68,8 @@ TEST(Program, ignores_its_command_line)
 {
     TempDir temp;
     // options Qt would act on, were they handed to it
-    const ChildResult result = run_child(probe(), offscreen_of_size(temp, 640, 480),
-                                         std::chrono::seconds(20),
-                                         {"-platform", "nosuchplatform", "--help", "c:\\windows"});
+    const RunResult result = run({probe(), "-platform", "nosuchplatform", "--help", "c:\\windows"},
+                                 offscreen_of_size(temp, 640, 480));
     ASSERT_TRUE(result.finished);
     EXPECT_EQ(result.exit_code, 0) << result.err;
     Placement p{};
@@ -92,7 +91,7 @@ TEST(Program, maximized_popup_covers_the_screen_with_the_640x480_area_in_the_mid
     };
     for (const Case& c : cases) {
         TempDir temp;
-        const ChildResult result = run_child(probe(), offscreen_of_size(temp, c.width, c.height));
+        const RunResult result = run({probe()}, offscreen_of_size(temp, c.width, c.height));
         ASSERT_TRUE(result.finished);
         EXPECT_EQ(result.exit_code, 0) << result.err;  // ended by its key press, status 0
         Placement p{};

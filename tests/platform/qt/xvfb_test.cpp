@@ -1,10 +1,11 @@
 // End to end on a real X server without a window manager: the maximized pop-up covers the
 // screen, and a real key press or click ends the program with status 0.
-#include "childprocess.h"
+#include "e2e/process.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 
 namespace {
@@ -14,57 +15,61 @@ protected:
     void SetUp() override
     {
         // -displayfd picks a free display number and prints it once the server is ready
-        server = start_child("Xvfb", environment_without({}),
-                             {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                             ChildErrors::discarded);
-        std::string printed;
-        ASSERT_TRUE(wait_until([&] {
-            read_child_output(server, printed);
-            return printed.find('\n') != std::string::npos;
-        })) << "Xvfb did not start";
-        display = ":" + printed.substr(0, printed.find('\n'));
+        ASSERT_TRUE(server.start({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24",
+                                  "-nolisten", "tcp"},
+                                 environment_without({}), {Stream::captured, Stream::discarded}));
+        ASSERT_TRUE(wait_until([&] { return server.output().find('\n') != std::string::npos; }))
+            << "Xvfb did not start";
+        display = ":" + server.output().substr(0, server.output().find('\n'));
     }
     void TearDown() override
     {
-        if (server.pid > 0) {
-            kill(server.pid, SIGTERM);
-            finish_child(server, std::chrono::seconds(10));
+        if (server.running()) {
+            kill(server.pid(), SIGTERM);
+            server.wait(std::chrono::seconds(10));
         }
     }
 
-    std::vector<std::string> x_environment(bool probe_waits) const
+    std::map<std::string, std::string> x_environment(bool probe_waits) const
     {
         auto environment = environment_without(
             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"});
-        environment.push_back("DISPLAY=" + display);
+        environment["DISPLAY"] = display;
         // no session bus: blanking is held off through the X server itself
-        environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus");
+        environment["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent/bus";
         if (probe_waits)
-            environment.push_back("PROBE_WAIT=1");
+            environment["PROBE_WAIT"] = "1";
         return environment;
     }
 
+    bool start_probe(Process& probe) const
+    {
+        return probe.start({test_bin_folder() + "/coverprobe"}, x_environment(true),
+                           {Stream::captured, Stream::captured});
+    }
+
     // Waits for the probe's line; when it does not come, ends the probe and says what it said.
-    static bool printed_its_line(RunningChild& probe, std::string& printed)
+    static bool printed_its_line(Process& probe, std::string& printed)
     {
         const bool printed_line = wait_until([&] {
-            read_child_output(probe, printed);
+            printed = probe.output();
             return printed.find('\n') != std::string::npos;
         });
         if (!printed_line) {
-            const ChildResult ended = finish_child(probe, std::chrono::seconds(1));
-            ADD_FAILURE() << "the probe printed nothing; it said: " << ended.err;
+            probe.wait(std::chrono::seconds(1));
+            probe.kill();
+            ADD_FAILURE() << "the probe printed nothing; it said: " << probe.error_output();
         }
         return printed_line;
     }
 
     std::string tree() const
     {
-        return run_child("xwininfo", x_environment(false), std::chrono::seconds(10),
-                         {"-root", "-tree"}).out;
+        return run({"xwininfo", "-root", "-tree"}, x_environment(false), std::chrono::seconds(10))
+            .out;
     }
 
-    RunningChild server;
+    Process server;
     std::string display;
 };
 
@@ -77,11 +82,12 @@ TEST_F(XvfbTest, covering_window_fills_the_screen_and_a_key_or_click_ends_the_pr
         std::vector<std::string> xdotool;
     };
     const Case cases[] = {
-        {"key press", {"key", "a"}},
-        {"left click", {"click", "1"}},
+        {"key press", {"xdotool", "key", "a"}},
+        {"left click", {"xdotool", "click", "1"}},
     };
     for (const Case& c : cases) {
-        RunningChild probe = start_child(test_bin_folder() + "/coverprobe", x_environment(true));
+        Process probe;
+        ASSERT_TRUE(start_probe(probe)) << c.name;
         std::string printed;
         ASSERT_TRUE(printed_its_line(probe, printed)) << c.name;
         EXPECT_NE(printed.find("window 0 0 1024 768"), std::string::npos) << printed;
@@ -98,23 +104,24 @@ TEST_F(XvfbTest, covering_window_fills_the_screen_and_a_key_or_click_ends_the_pr
             }
             return false;
         })) << c.name << ": no window covers the screen\n" << windows;
-        run_child("xdotool", x_environment(false), std::chrono::seconds(10), {"mousemove", "500", "400"});
-        run_child("xdotool", x_environment(false), std::chrono::seconds(10), c.xdotool);
-        const ChildResult ended = finish_child(probe, std::chrono::seconds(20));
-        EXPECT_TRUE(ended.finished) << c.name << ": the program did not end";
-        EXPECT_EQ(ended.exit_code, 0) << c.name << ": " << ended.err;
+        run({"xdotool", "mousemove", "500", "400"}, x_environment(false), std::chrono::seconds(10));
+        run(c.xdotool, x_environment(false), std::chrono::seconds(10));
+        const std::optional<int> status = probe.wait(std::chrono::seconds(20));
+        EXPECT_FALSE(probe.running()) << c.name << ": the program did not end";
+        EXPECT_EQ(status.value_or(-1), 0) << c.name << ": " << probe.error_output();
     }
 }
 
 TEST_F(XvfbTest, display_that_goes_away_ends_the_program_with_a_reason)
 {
-    RunningChild probe = start_child(test_bin_folder() + "/coverprobe", x_environment(true));
+    Process probe;
+    ASSERT_TRUE(start_probe(probe));
     std::string printed;
     ASSERT_TRUE(printed_its_line(probe, printed));
-    kill(server.pid, SIGKILL);
-    finish_child(server, std::chrono::seconds(10));
-    const ChildResult ended = finish_child(probe, std::chrono::seconds(20));
-    EXPECT_TRUE(ended.finished) << "the program hung on a lost display";
-    EXPECT_NE(ended.exit_code, 0) << ended.err;
-    EXPECT_NE(ended.err.find("X11 connection"), std::string::npos) << ended.err;
+    server.kill();
+    const std::optional<int> status = probe.wait(std::chrono::seconds(20));
+    EXPECT_FALSE(probe.running()) << "the program hung on a lost display";
+    EXPECT_NE(status.value_or(-1), 0) << probe.error_output();
+    EXPECT_NE(probe.error_output().find("X11 connection"), std::string::npos)
+        << probe.error_output();
 }
