@@ -38,7 +38,10 @@ std::optional<std::string_view> find_value(LPCSTR section, LPCSTR key, LPCSTR fi
         refuse(profile_cache().last_failure());
         return std::nullopt;
     }
-    return document->find(trim_blanks(section), trim_blanks(key));
+    const auto value = document->find(trim_blanks(section), trim_blanks(key));
+    if (!value)
+        return std::nullopt;
+    return profile::unquote(*value);
 }
 
 // Checks every name and value of a write before anything is touched.

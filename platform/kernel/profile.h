@@ -2,12 +2,13 @@
 // Provides: GetPrivateProfileString, GetPrivateProfileInt, WritePrivateProfileString,
 //   flush_profile_files, ProfileCallSeries, profile_last_refusal.
 // Not provided: section or key enumeration (a null section or key reads as missing), the
-//   WIN.INI calls, quotes stripped from values, names outside the Windows directory.
+//   WIN.INI calls, names outside the Windows directory.
 //
 // A bare file name resolves in the Windows directory (platform/kernel/windir.h); a symbolic
 // link there is read through, and a write replaces the link itself, so nothing outside the
 // folder is ever written. Sections and keys match ignoring ASCII case; blanks around names
-// and values are trimmed on reading.
+// and values are trimmed on reading, and then one pair of matching quotes around a value
+// (written by other tools: Time="15", Pic0='C:\MY PICS\A.BMP').
 //
 // Writes are held in a write-back cache and reach the disk together, each file replaced
 // atomically, at the end of a series of writes: WritePrivateProfileString(NULL, NULL, NULL,
