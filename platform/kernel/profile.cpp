@@ -133,3 +133,11 @@ const char* profile_last_refusal()
 {
     return g_refusal;
 }
+
+std::string profile_file_location(LPCSTR file)
+{
+    const profile::ResolvedName& name = profile::resolve_profile_name(file);
+    if (name.refusal == nullptr)
+        return name.path;
+    return file != nullptr ? file : "";
+}

@@ -1,6 +1,6 @@
 // Profile files: the old INI service.
 // Provides: GetPrivateProfileString, GetPrivateProfileInt, WritePrivateProfileString,
-//   flush_profile_files, ProfileCallSeries, profile_last_refusal.
+//   flush_profile_files, ProfileCallSeries, profile_last_refusal, profile_file_location.
 // Not provided: section or key enumeration (a null section or key reads as missing), the
 //   WIN.INI calls, names outside the Windows directory.
 //
@@ -19,6 +19,8 @@
 #pragma once
 
 #include "platform/wintypes.h"
+
+#include <string>
 
 // Copies the value (or `default_value`, or "" when that is null) into `buffer`, cut to
 // `size` - 1 characters and always ended by a zero. Returns the characters copied.
@@ -54,3 +56,7 @@ public:
 
 // Why the last profile call refused or failed, or null when it did not.
 const char* profile_last_refusal();
+
+// Where the profile file of that name is on the host, for telling a user which file failed;
+// the name as given when it resolves nowhere.
+std::string profile_file_location(LPCSTR file);
