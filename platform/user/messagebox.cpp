@@ -58,12 +58,16 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     spec.buttons = *buttons;
     spec.default_index = std::min<std::size_t>((type & MB_DEFMASK) >> 8, buttons->size() - 1);
     spec.escape_id = escape_choice(*buttons);
-    // The owner takes no input while the box is up, as with any modal dialog.
+    // The owner takes no input while the box is up, as with any modal dialog, and gets its
+    // focus back afterwards: a dialog's OK pressed again with Enter, say.
     const bool owner_was_enabled = spec.owner != nullptr && IsWindowEnabled(spec.owner);
+    const HWND focus = GetFocus();
     if (owner_was_enabled)
         EnableWindow(spec.owner, FALSE);
     const int chosen = native_message_box(spec);
     if (owner_was_enabled)
         EnableWindow(spec.owner, TRUE);
+    if (focus != nullptr && IsWindow(focus))
+        SetFocus(focus);
     return chosen;
 }

@@ -157,19 +157,21 @@ TEST_F(MessageBoxTest, text_caption_and_icon_are_shown_as_given)
     EXPECT_EQ(seen.text, "");
 }
 
-TEST_F(MessageBoxTest, the_owner_takes_no_input_while_the_box_is_up)
+TEST_F(MessageBoxTest, the_owner_takes_no_input_while_the_box_is_up_and_keeps_its_focus)
 {
     windowtesting::RecordingClass window_class;
     HWND owner = CreateWindow(window_class.name(), "Owner", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100,
                               nullptr, nullptr, instance(), nullptr);
     ASSERT_NE(owner, nullptr);
     ShowWindow(owner, SW_SHOWNORMAL);
+    SetFocus(owner);
     Seen seen;
     EXPECT_EQ(ask(owner, "text", "caption", MB_OK, seen,
                   [](QMessageBox* box, int) { press(box, Qt::Key_Return); }),
               IDOK);
     EXPECT_FALSE(seen.owner_enabled);
     EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_EQ(GetFocus(), owner) << "the focus is not given back";
 
     EnableWindow(owner, FALSE);  // an owner disabled before stays so
     ask(owner, "text", "caption", MB_OK, seen, [](QMessageBox* box, int) { box->accept(); });
