@@ -1,6 +1,7 @@
 #include "platform/qt/screen.h"
 
 #include "platform/qt/appidentity.h"
+#include "platform/qt/sessionbus.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -88,6 +89,7 @@ bool screen_start(std::string* why)
     }
     if (!configured_display(why))
         return false;
+    never_launch_a_session_bus();
     previous_handler = qInstallMessageHandler(fatal_ends_cleanly);
     // the command line is the program's own, never options for Qt
     static int argc = 1;
