@@ -16,7 +16,7 @@ programs=(
 tests=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils weston dbus dbus-x11 imagemagick
+    xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils libxfixes-dev weston dbus dbus-x11 imagemagick
     desktop-file-utils appstream groff man-db dpkg-dev file
 )
 
