@@ -4,6 +4,7 @@
 #include "platform/qt/dialogfont.h"
 #include "platform/qt/helpviewer.h"
 #include "platform/qt/listbox_qt.h"
+#include "platform/qt/messagebox_qt.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/screen.h"
 
@@ -68,6 +69,8 @@ public:
     }
     HCURSOR system_cursor(unsigned id) override { return screen::system_cursor(id); }
     HICON system_icon(unsigned id) override { return screen::system_icon(id); }
+
+    int message_box(const MessageBoxSpec& spec) override { return native_message_box(spec); }
 
     bool show_help_page(const std::string& host_path) override
     {

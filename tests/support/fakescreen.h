@@ -30,6 +30,8 @@ public:
     std::string help_page;      // the page last shown, empty when closed
     std::string help_message;   // the message last shown
     int page_rows = 5;          // whole rows a list box shows
+    std::vector<MessageBoxSpec> message_boxes;  // every box shown
+    int message_box_choice = 0;  // the button id every box returns
     RECT screen_rect{0, 0, 1024, 768};
 
     bool start(std::string*) override { return true; }
@@ -60,6 +62,11 @@ public:
     HICON icon_from_file(const unsigned char*, std::size_t) override { return nullptr; }
     HCURSOR system_cursor(unsigned) override { return nullptr; }
     HICON system_icon(unsigned) override { return nullptr; }
+    int message_box(const MessageBoxSpec& spec) override
+    {
+        message_boxes.push_back(spec);
+        return message_box_choice;
+    }
     bool show_help_page(const std::string& host_path) override;
     void show_help_message(const std::string& title, const std::string& text) override;
     void close_help() override { help_page.clear(); }

@@ -38,6 +38,7 @@ public:
     HICON icon_from_file(const unsigned char*, std::size_t) override { return nullptr; }
     HCURSOR system_cursor(unsigned) override { return nullptr; }
     HICON system_icon(unsigned) override { return nullptr; }
+    int message_box(const MessageBoxSpec&) override { return 0; }
     bool show_help_page(const std::string&) override { return false; }
     void show_help_message(const std::string&, const std::string&) override {}
     void close_help() override {}

@@ -11,6 +11,7 @@
 
 #include "platform/gdi/surface.h"
 #include "platform/user/port/controlstate.h"
+#include "platform/user/port/messagebox.h"
 #include "platform/wintypes.h"
 
 #include <cstddef>
@@ -74,6 +75,9 @@ public:
     virtual HICON icon_from_file(const unsigned char* data, std::size_t size) = 0;
     virtual HCURSOR system_cursor(unsigned id) = 0;
     virtual HICON system_icon(unsigned id) = 0;
+
+    // A modal message box: waits until a button is chosen and gives its id (0: none shown).
+    virtual int message_box(const MessageBoxSpec& spec) = 0;
 
     // The help window: an HTML page (false when it cannot be shown), a plain message, closing.
     virtual bool show_help_page(const std::string& host_path) = 0;
