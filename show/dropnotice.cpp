@@ -26,6 +26,14 @@ const Wording wordings[] = {
     {"length unknown", "cannot be read"},
 };
 
+// Refusals of the file itself, before any byte is read: the name resolves to nothing, or to
+// something that is not a plain file. Said after "cannot be opened: " as they stand.
+const char* const open_refusals[] = {
+    ", not a file", "not a regular file", "drive not mapped", "drive is not a letter",
+    "control character in path", "starting folder does not exist",
+    "a component before the last is not a folder",
+};
+
 std::string open_failure(int error)
 {
     if (error == 0 || error == ENOENT || error == ENOTDIR)
@@ -42,8 +50,17 @@ std::string drop_reason(const char* refusal, int open_error)
 {
     if (refusal == nullptr)
         return "cannot be read";
-    if (std::strstr(refusal, "cannot open") != nullptr)
+    if (std::strstr(refusal, "cannot open") != nullptr
+        || std::strstr(refusal, "cannot be opened") != nullptr)
         return open_failure(open_error);
+    if (std::strstr(refusal, "no such file") != nullptr || std::strcmp(refusal, "no file name") == 0)
+        return open_failure(ENOENT);
+    for (const char* part : open_refusals) {
+        if (std::strstr(refusal, part) != nullptr)
+            return std::string("cannot be opened: ") + refusal;
+    }
+    if (std::strstr(refusal, "in time") != nullptr)
+        return std::string("cannot be read: ") + refusal;
     for (const Wording& wording : wordings) {
         if (std::strstr(refusal, wording.refusal_part) != nullptr)
             return wording.words;

@@ -97,7 +97,7 @@ TEST_F(DropNotice, a_name_that_names_nothing_and_then_no_picture_left_are_said)
     const std::string said = start_and_listen();
     EXPECT_EQ(said,
               "tavrin: dropped \"c:\\windows\\GONE.BMP\": cannot be opened: no such file\n"
-              "tavrin: dropped \"\": cannot be opened: no such file\n"
+              "tavrin: dropped \"\": cannot be opened: a folder, not a file\n"
               "tavrin: no picture left to show: none of them could be read\n");
 }
 
@@ -120,6 +120,12 @@ TEST(DropReason, open_failures_and_unknown_refusals_in_words)
         {"cannot open the file", EACCES, "cannot be opened: permission denied"},
         {"cannot open the file", EISDIR, "cannot be opened: is a directory"},
         {"cannot open the file", ENOENT, "cannot be opened: no such file"},
+        {"the file cannot be opened", EACCES, "cannot be opened: permission denied"},
+        {"no such file or folder", 0, "cannot be opened: no such file"},
+        {"a pipe, not a file", 0, "cannot be opened: a pipe, not a file"},
+        {"drive not mapped", 0, "cannot be opened: drive not mapped"},
+        {"the file system did not deliver the file in time", 0,
+         "cannot be read: the file system did not deliver the file in time"},
         {"bit count not 1, 4, 8, 16, 24 or 32", 0,
          "a BMP file the show cannot read (bit count not 1, 4, 8, 16, 24 or 32)"},
         {nullptr, 0, "cannot be read"},
