@@ -3,11 +3,10 @@
 // test to read, and a test plays the user through platform/user/screenevents.h.
 #pragma once
 
+#include "platform/user/port/loopsignal.h"
 #include "platform/user/port/screen.h"
 
-#include <condition_variable>
 #include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -55,8 +54,8 @@ public:
     bool dialog_font_metrics(int* letters_width, int* height) override;
     void finish_dialog(HWND) override {}
     void pump() override {}
-    void wait(int timeout_ms) override;
-    void wake() override;
+    void wait(int timeout_ms) override { m_signal.wait(timeout_ms); }
+    void wake() override { m_signal.wake(); }
     HCURSOR cursor_from_file(const unsigned char*, std::size_t) override { return nullptr; }
     HICON icon_from_file(const unsigned char*, std::size_t) override { return nullptr; }
     HCURSOR system_cursor(unsigned) override { return nullptr; }
@@ -69,9 +68,7 @@ public:
     int count_updates(HWND control, port::ControlChange what) const;
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_signal;
-    bool m_woken = false;
+    port::LoopSignal m_signal;
 };
 
 // Installs a fresh fake screen under the window layer for as long as it lives.
