@@ -3,6 +3,7 @@
 // test to read, and a test plays the user through platform/user/screenevents.h.
 #pragma once
 
+#include "platform/user/dialog.h"
 #include "platform/user/port/loopsignal.h"
 #include "platform/user/port/screen.h"
 
@@ -29,6 +30,8 @@ public:
     HWND focused = nullptr;
     std::string help_page;      // the page last shown, empty when closed
     std::string help_message;   // the message last shown
+    std::vector<MessageBoxSpec> message_boxes;  // every box asked for, in order
+    int message_box_answer = IDOK;              // the button each box returns
     int page_rows = 5;          // whole rows a list box shows
     RECT screen_rect{0, 0, 1024, 768};
 
@@ -63,6 +66,11 @@ public:
     bool show_help_page(const std::string& host_path) override;
     void show_help_message(const std::string& title, const std::string& text) override;
     void close_help() override { help_page.clear(); }
+    int message_box(const MessageBoxSpec& spec) override
+    {
+        message_boxes.push_back(spec);
+        return message_box_answer;
+    }
 
     // The updates for one control that changed `what`.
     int count_updates(HWND control, port::ControlChange what) const;

@@ -41,6 +41,7 @@ public:
     bool show_help_page(const std::string&) override { return false; }
     void show_help_message(const std::string&, const std::string&) override {}
     void close_help() override {}
+    int message_box(const MessageBoxSpec&) override { return 0; }
 
 private:
     LoopSignal m_signal;

@@ -11,6 +11,7 @@
 
 #include "platform/gdi/surface.h"
 #include "platform/user/port/controlstate.h"
+#include "platform/user/port/messagebox_spec.h"
 #include "platform/wintypes.h"
 
 #include <cstddef>
@@ -79,6 +80,9 @@ public:
     virtual bool show_help_page(const std::string& host_path) = 0;
     virtual void show_help_message(const std::string& title, const std::string& text) = 0;
     virtual void close_help() = 0;
+
+    // A modal message box: the id of the button chosen, 0 when there is no screen to ask on.
+    virtual int message_box(const MessageBoxSpec& spec) = 0;
 };
 
 // Null puts back the screen without windows. The screen must outlive its use.
