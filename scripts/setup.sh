@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libgl-dev fonts-dejavu-core
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth xdotool x11-apps x11-utils dbus dbus-x11 libx11-dev
+    xvfb xauth xdotool x11-apps x11-utils dbus dbus-x11 libx11-dev twm
     imagemagick
 )
 
