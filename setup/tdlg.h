@@ -48,6 +48,7 @@ public:
 
 private:
     void AddPicked(const char* name);
+    void FollowCurrentDirectory();
     void ClearPicked();
 
     DECLARE_RESPONSE_TABLE(TDlg);

@@ -1,13 +1,69 @@
 #include "platform/qt/control_qt.h"
 
+#include "platform/qt/pathelide.h"
 #include "platform/user/controls.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+
+namespace {
+
+// A one-line static whose text is wider than the control shows it shortened, a path with its
+// drive and end (platform/qt/pathelide.h), and offers the whole text as its tooltip and
+// accessible description. Its text, and so its accessible name, stays the whole text.
+class StaticText : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const QString shown = shown_text();
+        offer_whole_text(shown != text());
+        if (shown == text()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
+                              isEnabled(), shown, foregroundRole());
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        offer_whole_text(shown_text() != text());
+    }
+
+private:
+    QString shown_text() const
+    {
+        if (wordWrap() || text().isEmpty())
+            return text();
+        const QFontMetrics metrics = fontMetrics();
+        const int room = contentsRect().width();
+        return elide_path(text(), [&](const QString& candidate) {
+            return metrics.horizontalAdvance(candidate) <= room;
+        });
+    }
+
+    void offer_whole_text(bool cut)
+    {
+        const QString whole = cut ? text() : QString();
+        if (toolTip() != whole)
+            setToolTip(whole);
+        if (accessibleDescription() != whole)
+            setAccessibleDescription(whole);
+    }
+};
+
+}  // namespace
 
 QWidget* make_static_text(HWND, QWidget* parent, const CREATESTRUCT& create)
 {
     const DWORD style = static_cast<DWORD>(create.style);
-    auto* label = new QLabel(screen::to_qstring(create.lpszName), parent);
+    auto* label = new StaticText(screen::to_qstring(create.lpszName), parent);
     label->setTextFormat(Qt::PlainText);
     Qt::Alignment horizontal = Qt::AlignLeft;
     if ((style & 0x3) == SS_CENTER)
@@ -15,8 +71,8 @@ QWidget* make_static_text(HWND, QWidget* parent, const CREATESTRUCT& create)
     else if ((style & 0x3) == SS_RIGHT)
         horizontal = Qt::AlignRight;
     label->setAlignment(horizontal | Qt::AlignTop);
-    // A static breaks its text at words when it has room for more than one line; in a
-    // one-line static a word that does not fit is cut at the edge rather than lost.
+    // A static breaks its text at words when it has room for more than one line; a one-line
+    // static too narrow for its text shows it shortened (above).
     label->setWordWrap(create.cy >= 2 * label->fontMetrics().height());
     label->setFocusPolicy(Qt::NoFocus);
     return label;

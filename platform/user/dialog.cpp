@@ -1,5 +1,6 @@
 #include "platform/user/dialog.h"
 
+#include "platform/qt/accessible.h"
 #include "platform/qt/textfit.h"
 
 #include "platform/kernel/resource.h"
@@ -103,6 +104,7 @@ HWND create_dialog_window(const DialogTemplate& form, HINSTANCE instance, HWND p
         record->controls.push_back(control);
     }
     screen::fit_static_texts(dialog);
+    screen::name_dialog_controls(dialog);
     return dialog;
 }
 
