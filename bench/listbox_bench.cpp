@@ -5,7 +5,7 @@
 #include "bench/ratio_reporter.h"
 
 #include "platform/kernel/resource.h"
-#include "platform/qt/screen.h"
+#include "platform/user/port/screen.h"
 #include "platform/user/controls.h"
 #include "platform/user/dialog.h"
 #include "platform/user/message.h"
@@ -53,7 +53,7 @@ HWND the_list()
     static HWND list = [] {
         register_resources(&list_resource, 1);
         std::string why;
-        if (!screen::screen_start(&why)) {
+        if (!port::the_screen().start(&why)) {
             std::fprintf(stderr, "no screen: %s\n", why.c_str());
             return HWND{};
         }

@@ -16,11 +16,16 @@ class StaticText : public QLabel {
 public:
     using QLabel::QLabel;
 
+    void set_whole_text(const QString& text)
+    {
+        setText(text);
+        offer_whole_text(shown_text() != text);
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         const QString shown = shown_text();
-        offer_whole_text(shown != text());
         if (shown == text()) {
             QLabel::paintEvent(event);
             return;
@@ -34,6 +39,13 @@ protected:
     {
         QLabel::resizeEvent(event);
         offer_whole_text(shown_text() != text());
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            offer_whole_text(shown_text() != text());
     }
 
 private:
@@ -60,20 +72,25 @@ private:
 
 }  // namespace
 
-QWidget* make_static_text(HWND, QWidget* parent, const CREATESTRUCT& create)
+QWidget* make_static_text(const port::NativeSpec& spec, QWidget* parent)
 {
-    const DWORD style = static_cast<DWORD>(create.style);
-    auto* label = new StaticText(screen::to_qstring(create.lpszName), parent);
+    auto* label = new StaticText(screen::to_qstring(spec.control->text.c_str()), parent);
     label->setTextFormat(Qt::PlainText);
     Qt::Alignment horizontal = Qt::AlignLeft;
-    if ((style & 0x3) == SS_CENTER)
+    if ((spec.style & 0x3) == SS_CENTER)
         horizontal = Qt::AlignHCenter;
-    else if ((style & 0x3) == SS_RIGHT)
+    else if ((spec.style & 0x3) == SS_RIGHT)
         horizontal = Qt::AlignRight;
     label->setAlignment(horizontal | Qt::AlignTop);
     // A static breaks its text at words when it has room for more than one line; a one-line
     // static too narrow for its text shows it shortened (above).
-    label->setWordWrap(create.cy >= 2 * label->fontMetrics().height());
+    label->setWordWrap(spec.rect.bottom - spec.rect.top >= 2 * label->fontMetrics().height());
     label->setFocusPolicy(Qt::NoFocus);
     return label;
+}
+
+void update_static_text(QWidget* widget, const port::ControlState& state)
+{
+    if (auto* label = dynamic_cast<StaticText*>(widget))
+        label->set_whole_text(screen::to_qstring(state.text.c_str()));
 }

@@ -1,0 +1,80 @@
+#include "platform/user/port/screen.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace port {
+namespace {
+
+// No windows at all; the loop still waits for timers and wakes for posted messages.
+class NoScreen final : public Screen {
+public:
+    bool start(std::string* why) override
+    {
+        if (why != nullptr)
+            *why = "no screen: the program's entry point installs none";
+        return false;
+    }
+    RECT geometry() override { return RECT{0, 0, 640, 480}; }
+    bool create_window(const NativeSpec&) override { return false; }
+    void destroy_window(HWND) override {}
+    void show_window(HWND, NativeShow) override {}
+    void move_window(HWND, RECT) override {}
+    void set_title(HWND, const char*) override {}
+    void set_enabled(HWND, bool) override {}
+    void set_focus(HWND) override {}
+    void set_cursor(HWND, HCURSOR) override {}
+    void set_icon(HWND, HICON) override {}
+    void present(HWND, RECT) override {}
+    void keep_awake(HWND, bool) override {}
+    void update_control(HWND, const ControlState&, ControlUpdate) override {}
+    int list_page_rows(HWND) override { return 1; }
+    void show_bitmap(HWND, const BitmapView&) override {}
+    bool dialog_font_metrics(int*, int*) override { return false; }
+    void finish_dialog(HWND) override {}
+    void pump() override {}
+    void wait(int timeout_ms) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (timeout_ms < 0)
+            m_signal.wait(lock, [this] { return m_woken; });
+        else
+            m_signal.wait_for(lock, std::chrono::milliseconds(timeout_ms), [this] { return m_woken; });
+        m_woken = false;
+    }
+    void wake() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_woken = true;
+        m_signal.notify_all();
+    }
+    HCURSOR cursor_from_file(const unsigned char*, std::size_t) override { return nullptr; }
+    HICON icon_from_file(const unsigned char*, std::size_t) override { return nullptr; }
+    HCURSOR system_cursor(unsigned) override { return nullptr; }
+    HICON system_icon(unsigned) override { return nullptr; }
+    bool show_help_page(const std::string&, HWND) override { return false; }
+    void show_help_message(const std::string&, const std::string&, HWND) override {}
+    void close_help() override {}
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_signal;
+    bool m_woken = false;
+};
+
+NoScreen& no_screen()
+{
+    static NoScreen screen;
+    return screen;
+}
+
+Screen* installed = nullptr;
+
+}  // namespace
+
+void install_screen(Screen* screen) { installed = screen; }
+
+Screen& the_screen() { return installed != nullptr ? *installed : no_screen(); }
+
+}  // namespace port
