@@ -3,6 +3,7 @@
 #include "platform/qt/pathelide.h"
 #include "platform/user/controls.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
