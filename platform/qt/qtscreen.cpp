@@ -4,6 +4,7 @@
 #include "platform/qt/dialogfont.h"
 #include "platform/qt/accessible.h"
 #include "platform/qt/helpviewer.h"
+#include "platform/qt/messagebox_qt.h"
 #include "platform/qt/listbox_qt.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/screen.h"
@@ -83,6 +84,7 @@ public:
         help_viewer_show_message(title, text, owner);
     }
     void close_help() override { help_viewer_close(); }
+    int message_box(const MessageBoxSpec& spec) override { return native_message_box(spec); }
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/gdi/surface.h"
 #include "platform/user/port/controlstate.h"
+#include "platform/user/port/messagebox.h"
 #include "platform/wintypes.h"
 
 #include <cstddef>
@@ -81,6 +82,10 @@ public:
     virtual void show_help_message(const std::string& title, const std::string& text,
                                    HWND owner) = 0;
     virtual void close_help() = 0;
+
+    // A modal message box: waits until a button is chosen and returns its id; 0 when no box
+    // can be shown.
+    virtual int message_box(const MessageBoxSpec& spec) = 0;
 };
 
 // Null puts back the screen without windows. The screen must outlive its use.
