@@ -3,7 +3,6 @@
 // test to read, and a test plays the user through platform/user/screenevents.h.
 #pragma once
 
-#include "platform/user/dialog.h"
 #include "platform/user/port/loopsignal.h"
 #include "platform/user/port/screen.h"
 
@@ -31,7 +30,7 @@ public:
     std::string help_page;      // the page last shown, empty when closed
     std::string help_message;   // the message last shown
     std::vector<MessageBoxSpec> message_boxes;  // every box asked for, in order
-    int message_box_answer = IDOK;              // the button each box returns
+    int message_box_answer = 1;                // what the user chooses in each (IDOK)
     int page_rows = 5;          // whole rows a list box shows
     RECT screen_rect{0, 0, 1024, 768};
 
@@ -63,8 +62,8 @@ public:
     HICON icon_from_file(const unsigned char*, std::size_t) override { return nullptr; }
     HCURSOR system_cursor(unsigned) override { return nullptr; }
     HICON system_icon(unsigned) override { return nullptr; }
-    bool show_help_page(const std::string& host_path) override;
-    void show_help_message(const std::string& title, const std::string& text) override;
+    bool show_help_page(const std::string& host_path, HWND owner) override;
+    void show_help_message(const std::string& title, const std::string& text, HWND owner) override;
     void close_help() override { help_page.clear(); }
     int message_box(const MessageBoxSpec& spec) override
     {

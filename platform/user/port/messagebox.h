@@ -1,12 +1,11 @@
-// A message box as the window layer lays it out for the screen: caption, text, icon and the
-// buttons left to right, with the one Enter presses at first and the one Escape chooses.
+// A message box as the window layer asks the screen to show it.
 // Provides: MessageBoxIcon, MessageBoxButton, MessageBoxSpec.
-// Not provided: the old box's rules (platform/user/messagebox.cpp) or its drawing (the screen).
+// Not provided: the old box's rules (which buttons a type has, what Escape chooses): those
+//   are platform/user/messagebox.cpp's; the screen shows them and reports the choice.
 #pragma once
 
 #include "platform/wintypes.h"
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
