@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sys/wait.h>
 
 std::optional<std::string> run_self(const std::vector<std::string>& args)
@@ -21,17 +20,4 @@ std::optional<std::string> run_self(const std::vector<std::string>& args)
     if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return out;
-}
-
-long resident_high_mark_kib()
-{
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == "VmHWM:") {
-            long kib = -1;
-            status >> kib;
-            return kib;
-        }
-    return -1;
 }

@@ -1,5 +1,5 @@
 // What the benchmarks that measure fresh processes share: this program run again as a child
-// with other arguments, and the process's memory high mark.
+// with other arguments.
 #pragma once
 
 #include "bench/spread.h"
@@ -11,6 +11,3 @@
 // Runs this very program with `args` in a fresh process and returns what it printed on its
 // standard output; none when it could not run or did not exit with status 0.
 std::optional<std::string> run_self(const std::vector<std::string>& args);
-
-// The process's resident high-water mark (VmHWM) in KiB; -1 when it cannot be read.
-long resident_high_mark_kib();

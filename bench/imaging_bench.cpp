@@ -10,6 +10,7 @@
 #include "imaging/bmpimage.h"
 #include "platform/gdi/gdi.h"
 #include "platform/qt/bmp_reference.h"
+#include "support/process_memory.h"
 
 #include <algorithm>
 #include <chrono>

@@ -18,7 +18,7 @@ void color_lut(const DibFormat& format, const BYTE* dib, std::uint32_t lut[256])
     std::fill_n(lut, 256, 0u);
     const BYTE* entry = dib + format.table_offset;
     const unsigned count = std::min(format.color_count, 256u);
-    for (unsigned i = 0; i < count; ++i, entry += 4)  // RGBQUAD: blue, green, red, reserved
+    for (unsigned i = 0; i < count; ++i, entry += format.entry_size)  // blue, green, red (, reserved)
         lut[i] = (std::uint32_t{entry[2]} << 16) | (std::uint32_t{entry[1]} << 8) | entry[0];
 }
 
