@@ -1,5 +1,6 @@
 #include "imaging/image.h"
 
+#include "platform/gdi/bitmap.h"
 #include "platform/gdi/gdiobj.h"
 #include "platform/kernel/globalmem.h"
 
@@ -8,6 +9,10 @@
 
 ImageData::~ImageData()
 {
+    // The device bitmap goes first: it may still be converting from the DIB block. One that
+    // cannot be deleted yet (selected into a DC) takes all its pixels before the block goes.
+    if (hbm_ddb && !DeleteObject(hbm_ddb))
+        settle_bitmap(hbm_ddb);
     if (p_dib) {
         HGLOBAL block = GlobalHandle(p_dib);
         GlobalUnlock(block);
@@ -15,8 +20,6 @@ ImageData::~ImageData()
     }
     if (hpal)
         DeleteObject(hpal);
-    if (hbm_ddb)
-        DeleteObject(hbm_ddb);
 }
 
 Image::Image() : imdata(new ImageData) {}

@@ -43,7 +43,8 @@ void Image::DIBtoDDB(HDC hdc)
     if (!body->p_dib)
         return;
     if (body->hbm_ddb) {
-        DeleteObject(body->hbm_ddb);
+        if (!DeleteObject(body->hbm_ddb))
+            settle_bitmap(body->hbm_ddb);  // still selected somewhere: it keeps its pixels, not the block
         body->hbm_ddb = nullptr;
     }
     const DibFormat& format = body->format;
@@ -54,8 +55,11 @@ void Image::DIBtoDDB(HDC hdc)
         RealizePalette(hdc);
     }
     // The block's sizes are known: the bitmap is made from them, not from the header again.
+    // Its pixels are converted as they are drawn (a screen shows a part of a large picture);
+    // the body keeps the block until the bitmap is gone or settled (~ImageData).
     body->hbm_ddb = create_dib_bitmap_of(hdc, format, dib, dib + format.bits_offset,
-                                         body->dib_size - format.bits_offset);
+                                         body->dib_size - format.bits_offset,
+                                         Conversion::when_drawn);
     if (hpalold)
         SelectPalette(hdc, hpalold, FALSE);
 }

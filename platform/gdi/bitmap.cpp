@@ -2,6 +2,7 @@
 
 #include "platform/gdi/dib_decode.h"
 #include "platform/gdi/dib_format.h"
+#include "platform/gdi/dib_pending.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/kernel/globalmem.h"
 
@@ -64,11 +65,25 @@ HBITMAP create_dib_bitmap(HDC dc, const BYTE* dib, std::size_t dib_size, const B
 }
 
 HBITMAP create_dib_bitmap_of(HDC dc, const DibFormat& format, const BYTE* dib, const BYTE* bits,
-                             std::size_t bits_size)
+                             std::size_t bits_size, Conversion when)
 {
     if ((dc && !find<DcObject>(dc)) || !dib || (!bits && bits_size > 0))
         return nullptr;
-    return bitmap_from(format, dib, bits, bits_size);
+    // Compressed bits are decoded at once: a run-length stream cannot start mid-picture.
+    if (when == Conversion::now || format.row_bytes == 0)
+        return bitmap_from(format, dib, bits, bits_size);
+    HBITMAP made = make_bitmap(format.width, format.height, Fill::none);
+    BitmapObject* bitmap = find<BitmapObject>(made);
+    if (!bitmap)
+        return nullptr;
+    bitmap->pending = std::make_unique<PendingDib>(format, dib, bits, bits_size);
+    return made;
+}
+
+void settle_bitmap(HBITMAP bitmap)
+{
+    if (BitmapObject* object = find<BitmapObject>(bitmap))
+        settle_all(*object);
 }
 
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,

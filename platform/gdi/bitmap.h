@@ -1,7 +1,7 @@
 // Device bitmaps and their making from DIBs.
 // Provides: CreateCompatibleBitmap, CreateDIBitmap (CBM_INIT, DIB_RGB_COLORS),
 //   create_dib_bitmap (the bounded form, with a reason for refusals), create_dib_bitmap_of
-//   (from a header parsed before).
+//   (from a header parsed before, converted at once or as drawn), settle_bitmap.
 // Not provided: DIB_PAL_COLORS, monochrome device bitmaps, GetDIBits/SetDIBits.
 //
 // Device bitmaps are 32 bits a pixel (0x00RRGGBB), rows top down, at most 256 MiB; the
@@ -37,6 +37,13 @@ HBITMAP create_dib_bitmap(HDC dc, const BYTE* dib, std::size_t dib_size, const B
                           std::size_t bits_size, const char** refusal = nullptr);
 
 // The same for a DIB whose header parse_dib_format has already read as `format` (against the
-// bytes at `dib`): nothing is parsed again. Null when `dc` is not a live DC or memory runs out.
+// bytes at `dib`): nothing is parsed again. With Conversion::when_drawn, uncompressed pixels
+// are converted as they are first read (the part BitBlt copies, or all of it for any other
+// use); the DIB's bytes must then stay as they are until the bitmap is deleted or
+// settle_bitmap has been called. Null when `dc` is not a live DC or memory runs out.
+enum class Conversion { now, when_drawn };
 HBITMAP create_dib_bitmap_of(HDC dc, const DibFormat& format, const BYTE* dib, const BYTE* bits,
-                             std::size_t bits_size);
+                             std::size_t bits_size, Conversion when = Conversion::now);
+
+// Converts every pixel of `bitmap` still waiting for its DIB, which may then go.
+void settle_bitmap(HBITMAP bitmap);
