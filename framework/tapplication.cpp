@@ -2,10 +2,24 @@
 
 #include "framework/twindow.h"
 #include "platform/kernel/profile.h"
+#include "platform/kernel/programname.h"
 #include "platform/user/message.h"
 #include "platform/user/msgfilter.h"
 
 #include <cstdio>
+
+namespace {
+
+// Messages begin with the program's own name when the entry point gave it, else the
+// application's.
+const char* speaker(LPCSTR name)
+{
+    if (const char* program = program_name())
+        return program;
+    return name ? name : "program";
+}
+
+}  // namespace
 
 TApplication* Application = nullptr;
 
@@ -37,7 +51,7 @@ void TApplication::InitInstance()
         return;
     }
     Status = EM_INVALIDMAINWINDOW;
-    std::fprintf(stderr, "%s: the main window cannot be created: %s\n", Name ? Name : "program",
+    std::fprintf(stderr, "%s: the main window cannot be created: %s\n", speaker(Name),
                  *window_error() ? window_error() : "its window class or template was refused");
 }
 
@@ -82,7 +96,7 @@ TWindowsObject* TApplication::MakeWindow(TWindowsObject* AWindowsObject)
         return nullptr;
     if (AWindowsObject->Create())
         return AWindowsObject;
-    std::fprintf(stderr, "%s: a window cannot be created: %s\n", Name ? Name : "program",
+    std::fprintf(stderr, "%s: a window cannot be created: %s\n", speaker(Name),
                  window_error());
     delete AWindowsObject;
     return nullptr;

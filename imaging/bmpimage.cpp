@@ -46,7 +46,7 @@ int BMPImage::read(const char* filename)
         detach();
     DosFile file;
     if (!file.open(filename, DosFile::Mode::read))
-        return refuse("cannot open the file");
+        return refuse(file.refusal());
     std::memset(&bmphdr, 0, sizeof bmphdr);
     if (file.read(&bmphdr, sizeof bmphdr) != static_cast<long>(sizeof bmphdr))
         return refuse("file shorter than its header");

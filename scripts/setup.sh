@@ -1,25 +1,40 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, from Debian's packages.
+# Installs what is missing from Debian's packages, and says what it installs.
+#   scripts/setup.sh           what building and running the two programs needs
+#   scripts/setup.sh --tests   that, and what the tests, benchmarks and fuzzers need
 # Does nothing when everything is there; uses sudo when not run as root.
 set -euo pipefail
 
-packages=(
+# Building: compiler, CMake, Ninja, Qt Widgets and the X11 headers the screen layer uses.
+# Running: Qt's X11 platform comes with qt6-base; its Wayland platform is qt6-wayland.
+programs=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev fonts-dejavu-core
+    qt6-base-dev libgl-dev libx11-dev qt6-wayland fonts-dejavu-core
+)
+# Tests: GoogleTest, Google Benchmark, clang with libFuzzer, a private X server with input
+# and screenshots, a nested Wayland compositor, a session bus, and the checkers of the package.
+tests=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xauth xdotool x11-apps x11-utils dbus dbus-x11 libx11-dev
-    imagemagick
+    xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils libxfixes-dev weston dbus dbus-x11 imagemagick
+    desktop-file-utils appstream groff man-db dpkg-dev file
 )
 
+wanted=("${programs[@]}")
+purpose="building and running the programs"
+if [[ ${1:-} == --tests ]]; then
+    wanted+=("${tests[@]}")
+    purpose="building, running and testing the programs"
+fi
+
 missing=()
-for package in "${packages[@]}"; do
+for package in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "setup: installing ${missing[*]}" >&2
+echo "setup: installing for $purpose: ${missing[*]}" >&2
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
     command -v sudo >/dev/null || { echo "setup: need root or sudo to install packages" >&2; exit 1; }

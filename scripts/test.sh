@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the suite, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a short run of every fuzz target.
+# build/ keeps the compile flags scripts/show.sh uses, so the programs it built are not built
+# again; warnings fail the run all the same: build/ must build without any, and build-asan/
+# (every source again, from scratch) treats them as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --tests
 
 jobs=$(nproc)
 fuzz_seconds=${TAVRIN_FUZZ_SECONDS:-60}
@@ -32,7 +35,12 @@ run_suite() {  # run_suite DIR [cmake options...]
     local dir=$1
     shift
     echo "== build $dir"
-    scripts/build.sh "$dir" -DTAVRIN_WERROR=ON "$@"
+    mkdir -p "$dir"
+    scripts/build.sh "$dir" "$@" 2>&1 | tee "$dir/build.log"
+    if grep -q 'warning:' "$dir/build.log"; then
+        echo "compiler warnings in $dir (above)" >&2
+        exit 1
+    fi
     echo "== tests in $dir"
     local log="$dir/ctest.log"
     set +e
@@ -47,8 +55,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-run_suite build
-run_suite build-asan -DTAVRIN_SANITIZE=ON -DTAVRIN_BENCH=OFF
+run_suite build -DTAVRIN_TESTS=ON -DTAVRIN_BENCH=ON
+run_suite build-asan -DTAVRIN_WERROR=ON -DTAVRIN_SANITIZE=ON -DTAVRIN_BENCH=OFF
 
 echo "== fuzz targets, ${fuzz_seconds}s each"
 scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTAVRIN_FUZZ=ON

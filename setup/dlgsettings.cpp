@@ -8,6 +8,7 @@
 #include "common/wholevalue.h"
 #include "platform/kernel/profile.h"
 #include "platform/user/help.h"
+#include "platform/user/messagebox.h"
 
 #include <cstring>
 #include <string>
@@ -25,9 +26,11 @@ void TDlg::ReadInit()
         return;
     }
     // A stored directory too long to hold whole is not cut into another directory's name:
-    // the dialog then starts where the program is, as for a directory that no longer exists.
+    // the dialog then starts where the program is, as for a directory that no longer exists,
+    // and the stored one is kept for the save.
     const std::string direc = read_whole_string(section_search_path, key_directory, "");
     std::strcpy(path, direc.size() < name_buffer_size ? direc.c_str() : "");
+    keptDirec = direc.size() < name_buffer_size ? std::string() : direc;
 
     const int count = GetPrivateProfileInt(section_number_selected, key_count_setup, 0, file_name);
     for (short i = 0; i < count; ++i) {
@@ -38,22 +41,39 @@ void TDlg::ReadInit()
     }
 }
 
-void TDlg::SaveSettings()
+const char* TDlg::SaveSettings()
 {
     using namespace settings;
+    const char* failure = nullptr;
+    const auto write = [&](LPCSTR section, LPCSTR key, LPCSTR value) {
+        if (!WritePrivateProfileString(section, key, value, file_name) && failure == nullptr)
+            failure = profile_last_refusal() ? profile_last_refusal() : "the change was refused";
+    };
     char buff1[picture_key_size];
-    WritePrivateProfileString(section_search_path, key_directory, path, file_name);
+    // `path` stays empty while a stored directory too long for it is kept.
+    write(section_search_path, key_directory, path[0] == '\0' && !keptDirec.empty()
+                                                  ? keptDirec.c_str() : path);
     dos::itoa(delay, buff1, 10);
-    WritePrivateProfileString(section_delay_time, key_time, buff1, file_name);
+    write(section_delay_time, key_time, buff1);
     dos::itoa(numPickedFiles, buff1, 10);
-    WritePrivateProfileString(section_number_selected, key_count_setup, buff1, file_name);
-    WritePrivateProfileString(section_current_pictures, nullptr, nullptr, file_name);
+    write(section_number_selected, key_count_setup, buff1);
+    write(section_current_pictures, nullptr, nullptr);
     for (short i = 0; i < numPickedFiles; ++i) {
         make_picture_key(i, buff1, sizeof buff1);
-        WritePrivateProfileString(section_current_pictures, buff1, (*PickedFiles)[i], file_name);
+        write(section_current_pictures, buff1, (*PickedFiles)[i]);
     }
     // The whole save reaches the disk now, in one piece.
-    WritePrivateProfileString(nullptr, nullptr, nullptr, file_name);
+    write(nullptr, nullptr, nullptr);
+    return failure;
+}
+
+void TDlg::TellSaveFailed(const char* reason)
+{
+    const std::string text = "The settings could not be saved to\n"
+        + profile_file_location(settings::file_name) + ":\n" + reason
+        + ".\n\nThe dialog keeps your choices: press OK to try again, or CANCEL to leave "
+          "without saving.";
+    MessageBox(HWindow, text.c_str(), "Settings Not Saved", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void TDlg::Ok(TMessage& Msg)
@@ -61,7 +81,10 @@ void TDlg::Ok(TMessage& Msg)
     char buff[10];
     TimeDelay->GetLine(buff, sizeof buff, 1);
     delay = dos::atoi(buff);
-    SaveSettings();
+    if (const char* failure = SaveSettings()) {
+        TellSaveFailed(failure);
+        return;  // the dialog stays open as the user left it
+    }
     TDialog::Ok(Msg);
 }
 

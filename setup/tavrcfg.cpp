@@ -1,5 +1,11 @@
 // The setup program's entry point and application object.
+#include "platform/user/programidentity.h"
 #include "setup/tsetupapplication.h"
+
+const ProgramIdentity program_identity{
+    "tavrcfg", TAVRIN_VERSION,
+    "The setup dialog of the tavrin picture show: chooses its pictures and\n"
+    "the delay between them, and stores them for the next show."};
 
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow)
 {

@@ -6,6 +6,8 @@
 #include "framework/tdialog.h"
 #include "platform/user/controls.h"
 
+#include <string>
+
 class Array;
 class SortedArray;
 class TEdit;
@@ -29,7 +31,8 @@ public:
     void Ok(TMessage& Msg) override;
 
     void ReadInit();
-    void SaveSettings();
+    // Stores the settings and sees them reach the disk: null then, else why not, in plain words.
+    const char* SaveSettings();
     void RefreshFiles();
     int GetFiles(const char* pathname, const char* patt);
 
@@ -49,6 +52,10 @@ public:
 private:
     void AddPicked(const char* name);
     void ClearPicked();
+    void TellSaveFailed(const char* reason);
+
+    // A stored directory too long for `path`, written back as it was unless the user moves.
+    std::string keptDirec;
 
     DECLARE_RESPONSE_TABLE(TDlg);
 };

@@ -1,5 +1,11 @@
 // The show program's entry point and application object.
+#include "platform/user/programidentity.h"
 #include "show/tavrinapp.h"
+
+const ProgramIdentity program_identity{
+    "tavrin", TAVRIN_VERSION,
+    "Shows the pictures chosen with tavrcfg full screen, one after another;\n"
+    "any key or a left click ends the show."};
 
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow)
 {

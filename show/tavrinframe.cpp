@@ -4,6 +4,9 @@
 #include "imaging/bmpimage.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/profile.h"
+#include "show/dropnotice.h"
+
+#include <cerrno>
 
 #include <cstring>
 
@@ -65,6 +68,8 @@ void TavrinFrame::GetWindowClass(WNDCLASS& AWndClass)
 void TavrinFrame::WMCreate(TMessage&)
 {
     BuildPictureList();
+    if (numfiles <= 0)
+        report_nothing_to_show(NothingToShow::none_named, path);
     if (numfiles > 0) {
         SetTimer(HWindow, show_timer, title_ms, nullptr);
         image = new BMPImage;
@@ -101,8 +106,10 @@ bool TavrinFrame::LoadCurrent()
         --numfiles;
         if (current >= numfiles)
             current = 0;
-        if (numfiles == 0)
+        if (numfiles == 0) {
+            report_nothing_to_show(NothingToShow::none_readable, path);
             return false;
+        }
     }
     return true;
 }
@@ -112,7 +119,12 @@ bool TavrinFrame::LoadPicture(int index)
     const char* name = (*files)[index];
     std::strncpy(filename, name, sizeof filename - 1);
     filename[sizeof filename - 1] = '\0';
-    return image->read(filename) != 0;
+    errno = 0;
+    if (image->read(filename) != 0)
+        return true;
+    const int open_error = errno;
+    report_dropped(filename, static_cast<BMPImage*>(image)->last_refusal(), open_error);
+    return false;
 }
 
 void TavrinFrame::Paint(HDC PaintDC, PAINTSTRUCT&)

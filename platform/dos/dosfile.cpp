@@ -1,5 +1,6 @@
 #include "platform/dos/dosfile.h"
 
+#include "platform/dos/deadlineread.h"
 #include "platform/dos/dospath.h"
 
 #include <cerrno>
@@ -9,19 +10,32 @@
 
 namespace {
 
-// Reading a pipe or a socket could wait for ever; files and devices are what DOS opened.
-bool is_openable(int fd)
+// Why a host entry that is not a regular file cannot be opened: reading a terminal, a pipe or
+// a device could wait for ever, and some devices act merely on being opened.
+const char* not_a_file(const struct stat& info)
 {
-    struct stat info {};
-    if (fstat(fd, &info) != 0)
-        return false;
-    return S_ISREG(info.st_mode) || S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode);
+    if (S_ISDIR(info.st_mode))
+        return "a folder, not a file";
+    if (S_ISFIFO(info.st_mode))
+        return "a pipe, not a file";
+    if (S_ISSOCK(info.st_mode))
+        return "a socket, not a file";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return "a device, not a file";
+    return S_ISREG(info.st_mode) ? nullptr : "not a regular file";
 }
 
-int open_host(const dos::ResolvedPath& path, DosFile::Mode mode)
+// Opens a regular file and nothing else. The type is checked before the open, so no device
+// is ever opened, and again on the descriptor, in case the entry was replaced in between.
+// O_NONBLOCK stays: it changes nothing for a regular file, and it keeps a FIFO slipped in
+// between the two checks from stalling the open itself.
+int open_host(const dos::ResolvedPath& path, DosFile::Mode mode, const char** refusal)
 {
-    // Non-blocking only for the open itself, so a FIFO never stalls it; cleared below.
-    int flags = O_CLOEXEC | O_NONBLOCK;
+    struct stat info {};
+    if (path.kind != dos::EntryKind::missing && ::stat(path.host_path.c_str(), &info) == 0
+        && (*refusal = not_a_file(info)) != nullptr)
+        return -1;
+    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     if (mode == DosFile::Mode::read)
         flags |= O_RDONLY;
     else if (path.kind == dos::EntryKind::missing)
@@ -29,9 +43,13 @@ int open_host(const dos::ResolvedPath& path, DosFile::Mode mode)
     else
         flags |= O_WRONLY | O_TRUNC;
     const int fd = ::open(path.host_path.c_str(), flags, 0666);
-    if (fd < 0)
+    if (fd < 0) {
+        *refusal = "the file cannot be opened";
         return -1;
-    if (!is_openable(fd) || fcntl(fd, F_SETFL, 0) != 0) {
+    }
+    if (::fstat(fd, &info) != 0 || (*refusal = not_a_file(info)) != nullptr) {
+        if (*refusal == nullptr)
+            *refusal = "the file cannot be examined";
         ::close(fd);  // result ignored on purpose: the open is refused either way
         return -1;
     }
@@ -48,14 +66,19 @@ DosFile::~DosFile()
 bool DosFile::open(const char* dos_path, Mode mode)
 {
     close();
-    if (dos_path == nullptr)
+    m_refusal = nullptr;
+    if (dos_path == nullptr) {
+        m_refusal = "no file name";
         return false;
+    }
     const auto last = mode == Mode::read ? dos::LastComponent::must_exist
                                          : dos::LastComponent::may_be_new;
     const dos::Resolution result = dos::resolve_path(dos_path, last);
-    if (!result || result.path.kind == dos::EntryKind::folder)
+    if (!result) {
+        m_refusal = result.error;
         return false;
-    m_fd = open_host(result.path, mode);
+    }
+    m_fd = open_host(result.path, mode, &m_refusal);
     m_position = 0;
     return m_fd >= 0;
 }
@@ -64,22 +87,14 @@ long DosFile::read(void* buffer, long count)
 {
     if (m_fd < 0 || count < 0 || (buffer == nullptr && count > 0))
         return -1;
-    auto* bytes = static_cast<char*>(buffer);
-    long done = 0;
-    while (done < count) {
-        const ssize_t got = ::read(m_fd, bytes + done, static_cast<std::size_t>(count - done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            m_position += done;  // what did arrive moved the file position
-            return -1;
-        }
-        if (got == 0)
-            break;
-        done += got;
-    }
-    m_position += done;
-    return done;
+    const dos::DeadlineRead got = dos::read_before_deadline(
+        m_fd, buffer, static_cast<std::size_t>(count), m_position);
+    m_position += got.count;  // what did arrive moved the file position
+    if (got.outcome == dos::ReadOutcome::done)
+        return got.count;
+    m_refusal = got.outcome == dos::ReadOutcome::timed_out
+        ? "the file system did not deliver the file in time" : "the file cannot be read";
+    return -1;
 }
 
 long DosFile::write(const void* buffer, long count)

@@ -38,7 +38,10 @@ std::optional<std::string_view> find_value(LPCSTR section, LPCSTR key, LPCSTR fi
         refuse(profile_cache().last_failure());
         return std::nullopt;
     }
-    return document->find(trim_blanks(section), trim_blanks(key));
+    const auto value = document->find(trim_blanks(section), trim_blanks(key));
+    if (!value)
+        return std::nullopt;
+    return profile::unquote(*value);
 }
 
 // Checks every name and value of a write before anything is touched.
@@ -129,4 +132,12 @@ ProfileCallSeries::~ProfileCallSeries()
 const char* profile_last_refusal()
 {
     return g_refusal;
+}
+
+std::string profile_file_location(LPCSTR file)
+{
+    const profile::ResolvedName& name = profile::resolve_profile_name(file);
+    if (name.refusal == nullptr)
+        return name.path;
+    return file != nullptr ? file : "";
 }

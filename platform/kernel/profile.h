@@ -1,13 +1,14 @@
 // Profile files: the old INI service.
 // Provides: GetPrivateProfileString, GetPrivateProfileInt, WritePrivateProfileString,
-//   flush_profile_files, ProfileCallSeries, profile_last_refusal.
+//   flush_profile_files, ProfileCallSeries, profile_last_refusal, profile_file_location.
 // Not provided: section or key enumeration (a null section or key reads as missing), the
-//   WIN.INI calls, quotes stripped from values, names outside the Windows directory.
+//   WIN.INI calls, names outside the Windows directory.
 //
 // A bare file name resolves in the Windows directory (platform/kernel/windir.h); a symbolic
 // link there is read through, and a write replaces the link itself, so nothing outside the
 // folder is ever written. Sections and keys match ignoring ASCII case; blanks around names
-// and values are trimmed on reading.
+// and values are trimmed on reading, and then one pair of matching quotes around a value
+// (written by other tools: Time="15", Pic0='C:\MY PICS\A.BMP').
 //
 // Writes are held in a write-back cache and reach the disk together, each file replaced
 // atomically, at the end of a series of writes: WritePrivateProfileString(NULL, NULL, NULL,
@@ -18,6 +19,8 @@
 #pragma once
 
 #include "platform/wintypes.h"
+
+#include <string>
 
 // Copies the value (or `default_value`, or "" when that is null) into `buffer`, cut to
 // `size` - 1 characters and always ended by a zero. Returns the characters copied.
@@ -53,3 +56,7 @@ public:
 
 // Why the last profile call refused or failed, or null when it did not.
 const char* profile_last_refusal();
+
+// Where the profile file of that name is on the host, for telling a user which file failed;
+// the name as given when it resolves nowhere.
+std::string profile_file_location(LPCSTR file);

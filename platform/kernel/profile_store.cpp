@@ -1,5 +1,8 @@
 #include "platform/kernel/profile_store.h"
 
+#include "platform/kernel/errno_words.h"
+#include "platform/kernel/profile_temporary.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -56,11 +59,11 @@ const char* read_all(int fd, std::string& bytes)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return "read failed";
+            return plain_words(errno, "the file cannot be read");
         if (got == 0)
             return nullptr;
         if (static_cast<std::int64_t>(bytes.size()) + got > max_profile_file_size)
-            return "file larger than the size cap";
+            return "the file is larger than 64 MiB";
         bytes.append(chunk, static_cast<std::size_t>(got));
     }
 }
@@ -71,36 +74,39 @@ std::string folder_of(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string temporary_name(const std::string& path)
+// A file that cannot be written is not replaced either, although the folder would allow the
+// rename: it is a failed write, as it always was. A file without any write permission bit
+// counts as read-only for every user, the administrator included, as a read-only attribute
+// did.
+const char* check_writable(const std::string& target)
 {
-    static unsigned counter = 0;
-    const std::size_t slash = path.rfind('/');
-    return path.substr(0, slash + 1) + "." + path.substr(slash + 1) + "." + std::to_string(getpid())
-        + "." + std::to_string(++counter) + ".tmp";
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return nullptr;  // missing: created; anything else was refused when it was read
+    if ((info.st_mode & 0222) == 0)
+        return "the file is read-only";
+    if (::access(target.c_str(), W_OK) != 0)
+        return errno == EACCES ? "the file is read-only" : plain_words(errno, "the file cannot be written");
+    return nullptr;
 }
 
-// Writes, syncs and closes the temporary file; the descriptor is closed whatever happens.
-const char* fill_temporary(int fd, std::string_view bytes, const std::string& target)
+// Writes, syncs and closes the temporary file, with the old file's permissions.
+const char* fill_temporary(TemporaryFile& temporary, std::string_view bytes,
+                           const std::string& target)
 {
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)
-        && ::fchmod(fd, old.st_mode & 07777) != 0) {
-        ::close(fd);
-        return "cannot keep the file's permissions";
-    }
+        && ::fchmod(temporary.fd(), old.st_mode & 07777) != 0)
+        return plain_words(errno, "the file's permissions cannot be kept");
     reached(IoStep::temp_created);
-    if (!write_all(fd, bytes)) {
-        ::close(fd);
-        return "cannot write the temporary file";
-    }
+    if (!write_all(temporary.fd(), bytes))
+        return plain_words(errno, "the new settings cannot be written");
     reached(IoStep::temp_written);
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        return "cannot sync the temporary file";
-    }
+    if (::fsync(temporary.fd()) != 0)
+        return plain_words(errno, "the new settings cannot be written to the disk");
     reached(IoStep::temp_synced);
-    if (::close(fd) != 0)
-        return "cannot close the temporary file";
+    if (!temporary.close_for_writing())
+        return plain_words(errno, "the new settings cannot be written to the disk");
     reached(IoStep::temp_closed);
     return nullptr;
 }
@@ -131,16 +137,18 @@ LoadResult load_profile_file(const std::string& path)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR)
-            result.refusal = "cannot open the file";
+            result.refusal = plain_words(errno, "the file cannot be opened");
         return result;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        result.refusal = "cannot examine the file";
+        result.refusal = plain_words(errno, "the file cannot be examined");
+    else if (S_ISDIR(info.st_mode))
+        result.refusal = "a folder has the file's name";
     else if (!S_ISREG(info.st_mode))
-        result.refusal = "not a regular file";
+        result.refusal = "it is not a regular file";
     else if (info.st_size > max_profile_file_size)
-        result.refusal = "file larger than the size cap";
+        result.refusal = "the file is larger than 64 MiB";
     else
         result.refusal = read_all(fd, result.bytes);
     if (result.refusal == nullptr)
@@ -153,18 +161,17 @@ LoadResult load_profile_file(const std::string& path)
 
 const char* replace_profile_file(const std::string& path, std::string_view bytes)
 {
-    const std::string temporary = temporary_name(path);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return "cannot create a temporary file in the folder";
-    if (const char* failure = fill_temporary(fd, bytes, path)) {
-        ::unlink(temporary.c_str());
+    if (const char* refusal = check_writable(path))
+        return refusal;
+    remove_stale_temporaries(path);
+    TemporaryFile temporary;
+    if (const char* failure = temporary.create(path))
         return failure;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return "cannot rename the temporary file over the file";
-    }
+    if (const char* failure = fill_temporary(temporary, bytes, path))
+        return failure;
+    if (::rename(temporary.path().c_str(), path.c_str()) != 0)
+        return plain_words(errno, "the new file cannot take the old one's place");
+    temporary.renamed();
     reached(IoStep::renamed);
     const int folder = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {

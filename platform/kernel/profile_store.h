@@ -33,12 +33,15 @@ struct LoadResult {
 };
 
 // A missing file loads as no bytes. Anything but a readable regular file within the size
-// cap (a folder, a pipe, a device, a file without read permission) is refused.
+// cap (a folder, a pipe, a device, a file without read permission) is refused, in plain words.
 LoadResult load_profile_file(const std::string& path);
 
 // Replaces `path` with `bytes` so that the folder holds the old file or the new, never a part:
-// a temporary file beside it is written, synced, given the old file's permissions and renamed
-// over it, then the folder is synced. The folder must exist. Null on success, else why not.
+// a temporary file beside it (profile_temporary.h) is written, synced, given the old file's
+// permissions and renamed over it, then the folder is synced; temporaries that killed writers
+// left beside it go first. A file that cannot be written (no write permission bit at all, or
+// none for this user) is not replaced. The folder must exist. Null on success, else why not,
+// in plain words ("the disk is full").
 const char* replace_profile_file(const std::string& path, std::string_view bytes);
 
 // Each step of a replacement, in order, reported to a hook once it is done.

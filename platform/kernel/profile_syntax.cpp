@@ -50,6 +50,14 @@ bool FoldedEqual::operator()(std::string_view a, std::string_view b) const
     return equal_ignoring_case(a, b);
 }
 
+std::string_view unquote(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
+        && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
 LineParts parse_line(std::string_view line)
 {
     LineParts parts;

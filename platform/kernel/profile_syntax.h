@@ -1,7 +1,7 @@
 // The line syntax of profile files, shared by the parser and the writer.
 // Provides: blank trimming, ASCII case folding, classification of one line, the checks that
 //   a section name, key or value can be written without breaking the file, the integer read.
-// Not provided: quotes around values (kept as part of the value), '#' comments.
+// Not provided: '#' comments.
 #pragma once
 
 #include <cstddef>
@@ -35,6 +35,10 @@ struct LineParts {
     std::string_view value;  // trimmed value of a key line
     std::size_t value_offset = 0;  // where the value's raw text starts in the line
 };
+
+// A value enclosed in one matching pair of double or single quotes, without them; any other
+// value as it is. Only the outer pair goes: "'a'" reads as 'a'.
+std::string_view unquote(std::string_view value);
 
 // Classifies one line (without its line end): "[name]" opens a section (text after the first
 // ']' is ignored, a missing ']' takes the rest of the line), ";" starts a comment, "key=value"

@@ -1,5 +1,8 @@
 #include "platform/qt/screen.h"
 
+#include "platform/qt/appidentity.h"
+#include "platform/qt/sessionbus.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QGuiApplication>
@@ -32,7 +35,8 @@ bool starting = false;
 void fatal_ends_cleanly(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: %s\n", starting ? "cannot start the screen" : "the screen failed",
+        std::fprintf(stderr, "%s: %s: %s\n", application_identity(),
+                     starting ? "cannot start the screen" : "the screen failed",
                      text.toLocal8Bit().constData());
         std::fflush(stderr);
         _exit(253);  // the old framework's status -3 as an exit code
@@ -53,12 +57,13 @@ bool configured_display(std::string* why)
     if (has_env("QT_QPA_PLATFORM") || has_env("WAYLAND_DISPLAY"))
         return true;
     if (!has_env("DISPLAY")) {
-        *why = "no display: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are all unset";
+        *why = "cannot open the display: is DISPLAY or WAYLAND_DISPLAY set?";
         return false;
     }
     asking_connection = XOpenDisplay(nullptr);
     if (asking_connection == nullptr) {
-        *why = std::string("the X display ") + std::getenv("DISPLAY") + " does not answer";
+        *why = std::string("cannot open the display ") + std::getenv("DISPLAY")
+            + ": is the X server running, and may this user connect to it?";
         return false;
     }
     return true;
@@ -84,14 +89,16 @@ bool screen_start(std::string* why)
     }
     if (!configured_display(why))
         return false;
+    never_launch_a_session_bus();
     previous_handler = qInstallMessageHandler(fatal_ends_cleanly);
     // the command line is the program's own, never options for Qt
     static int argc = 1;
-    static char name[] = "tavrin";
-    static char* argv[] = {name, nullptr};
+    static std::string name = application_identity();
+    static char* argv[] = {name.data(), nullptr};
     starting = true;
     static QApplication* application = new QApplication(argc, argv);
     starting = false;
+    apply_application_identity();
     if (asking_connection != nullptr) {
         XCloseDisplay(asking_connection);
         asking_connection = nullptr;

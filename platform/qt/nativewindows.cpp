@@ -1,3 +1,4 @@
+#include "platform/qt/coverwindows.h"
 #include "platform/qt/qtstrings.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/screen.h"
@@ -129,6 +130,7 @@ void native_destroy(HWND hwnd)
         return;
     QPointer<QWidget> widget = it->second;
     widgets().erase(it);
+    uncover_other_screens(hwnd);
     if (widget) {
         widget->hide();
         widget->setProperty(hwnd_property, QVariant());
@@ -142,7 +144,10 @@ void native_show(HWND hwnd, NativeShow how)
     if (widget == nullptr)
         return;
     switch (how) {
-    case NativeShow::hide: widget->hide(); return;
+    case NativeShow::hide:
+        widget->hide();
+        uncover_other_screens(hwnd);
+        return;
     case NativeShow::normal: widget->show(); break;
     case NativeShow::minimized: widget->showMinimized(); return;
     case NativeShow::maximized: widget->showMaximized(); break;
@@ -150,6 +155,7 @@ void native_show(HWND hwnd, NativeShow how)
         // sized by us, so it covers the screen with or without a window manager
         widget->setGeometry(to_qrect(screen_geometry()));
         widget->showFullScreen();
+        cover_other_screens(hwnd);
         break;
     }
     if (widget->isWindow())

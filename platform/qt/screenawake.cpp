@@ -1,12 +1,15 @@
 #include "platform/qt/screenawake.h"
 
 #include "platform/qt/screen.h"
+#include "platform/qt/sessionbus.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusObjectPath>
 #include <QDBusPendingReply>
+#include <QVariantMap>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -19,6 +22,12 @@ namespace {
 
 const char* const service = "org.freedesktop.ScreenSaver";
 const char* const object_path = "/org/freedesktop/ScreenSaver";
+// The desktop portal, for desktops (and sandboxes) without the screen-saver service.
+const char* const portal_service = "org.freedesktop.portal.Desktop";
+const char* const portal_path = "/org/freedesktop/portal/desktop";
+const char* const portal_interface = "org.freedesktop.portal.Inhibit";
+const char* const request_interface = "org.freedesktop.portal.Request";
+constexpr unsigned portal_inhibit_idle = 8;  // the portal's flag for idling (blanking, locking)
 constexpr int x11_reset_ms = 30000;  // well inside the shortest blanking delay desktops offer
 
 class Awake {
@@ -29,20 +38,40 @@ public:
 
 private:
     void inhibit_on_bus();
+    void inhibit_on_portal();
     void reset_x11();
 
     AwakeMethod m_method = AwakeMethod::none;
     unsigned m_cookie = 0;
+    QString m_request;  // the portal's handle of the inhibition; closing it ends it
+    bool m_request_pending = false;
     bool m_cookie_pending = false;
     bool m_release_pending = false;
     QTimer* m_timer = nullptr;
     Display* m_display = nullptr;
 };
 
-bool bus_has_service()
+// Which of the two services is there to ask; never asked when no session bus runs.
+AwakeMethod bus_method()
 {
+    if (!session_bus_present())
+        return AwakeMethod::none;
     QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(service);
+    if (!bus.isConnected() || bus.interface() == nullptr)
+        return AwakeMethod::none;
+    if (bus.interface()->isServiceRegistered(service))
+        return AwakeMethod::session_bus;
+    // the portal is usually started on demand: activatable is as good as running
+    if (bus.interface()->isServiceRegistered(portal_service)
+        || bus.interface()->activatableServiceNames().value().contains(portal_service))
+        return AwakeMethod::portal;
+    return AwakeMethod::none;
+}
+
+void close_request(const QString& handle)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(portal_service, handle, request_interface, "Close");
+    QDBusConnection::sessionBus().asyncCall(call);  // nothing to wait for; result ignored
 }
 
 void uninhibit(unsigned cookie)
@@ -74,6 +103,28 @@ void Awake::inhibit_on_bus()
     });
 }
 
+void Awake::inhibit_on_portal()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(portal_service, portal_path, portal_interface, "Inhibit");
+    call << QString() << portal_inhibit_idle
+         << QVariantMap{{QStringLiteral("reason"), QStringLiteral("Showing pictures")}};
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call));
+    m_request_pending = true;
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [this](QDBusPendingCallWatcher* w) {
+        QDBusPendingReply<QDBusObjectPath> reply = *w;
+        w->deleteLater();
+        m_request_pending = false;
+        if (reply.isError())
+            return;
+        if (m_release_pending) {
+            m_release_pending = false;
+            close_request(reply.value().path());
+        } else {
+            m_request = reply.value().path();
+        }
+    });
+}
+
 void Awake::reset_x11()
 {
     if (m_display == nullptr)
@@ -86,9 +137,13 @@ void Awake::hold()
 {
     if (m_method != AwakeMethod::none)
         return;
-    if (bus_has_service()) {
-        m_method = AwakeMethod::session_bus;
+    m_method = bus_method();
+    if (m_method == AwakeMethod::session_bus) {
         inhibit_on_bus();
+        return;
+    }
+    if (m_method == AwakeMethod::portal) {
+        inhibit_on_portal();
         return;
     }
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -111,6 +166,12 @@ void Awake::release()
         else
             uninhibit(m_cookie);
         m_cookie = 0;
+    } else if (m_method == AwakeMethod::portal) {
+        if (m_request_pending)
+            m_release_pending = true;
+        else if (!m_request.isEmpty())
+            close_request(m_request);
+        m_request.clear();
     } else if (m_method == AwakeMethod::x11_reset) {
         delete m_timer;
         m_timer = nullptr;

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sched.h>
 #include <sstream>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,17 +27,32 @@ protected:
             write_file(windows_dir() + "/" + name, "BM");
     }
 
-    bool start(const XServer& x)
+    // Starts the program, through `launcher` when given (a command and its arguments).
+    bool start(const XServer& x, std::vector<std::string> launcher = {})
     {
-        if (!setup.start({build_dir() + "/bin/tavrcfg"}, environment(x.display())))
+        launcher.push_back(build_dir() + "/bin/tavrcfg");
+        if (!setup.start(launcher, environment(x.display())))
             return false;
-        // The dialog is up when its window is mapped; give it the keyboard.
+        return focus(x, "Tavrin Setup");
+    }
+
+    // Waits for a window of that title to be mapped, then gives it the keyboard.
+    static bool focus(const XServer& x, const std::string& title)
+    {
         return wait_until([&] {
             for (const auto& w : x.mapped_windows())
-                if (w.name == "Tavrin Setup")
+                if (w.name == title)
                     return x.xdotool({"windowfocus", "--sync", std::to_string(w.id)});
             return false;
         }, 30s);
+    }
+
+    static bool mapped(const XServer& x, const std::string& title)
+    {
+        for (const auto& w : x.mapped_windows())
+            if (w.name == title)
+                return true;
+        return false;
     }
 
     static std::vector<std::string> lines(const std::string& text)
@@ -77,6 +97,181 @@ TEST_F(SetupProgram, escape_after_changes_stores_nothing)
     ASSERT_TRUE(status.has_value()) << "the dialog is still open";
     EXPECT_EQ(*status, 0) << setup.error_output();
     EXPECT_EQ(read_file(ini()), before);
+}
+
+// Saves over settings files the program does not control. Each row starts from the same
+// old settings; the user adds every bitmap and presses OK. Where the save cannot be made, a
+// message box says so and the dialog stays open; CANCEL then leaves the old file.
+enum class Outcome { saved, refused };
+
+class SetupSave;
+
+struct SaveCase {
+    const char* name;
+    void (SetupSave::*arrange)();  // may skip the test with a reason
+    Outcome outcome;
+};
+
+void PrintTo(const SaveCase& row, std::ostream* out) { *out << row.name; }
+
+class SetupSave : public SetupProgram, public ::testing::WithParamInterface<SaveCase> {
+public:
+    const std::string old_bytes = "[SearchPath]\nDirec=c:\\windows\n[DelayTime]\nTime=5\n";
+    const std::vector<std::string> new_lines = {
+        "[SearchPath]", "Direc=c:\\windows", "[DelayTime]", "Time=5", "[NumberSelected]",
+        "files=3", "[CurrentPictures]", "Pic0=c:\\windows\\ALPS.BMP",
+        "Pic1=c:\\windows\\BEACH.BMP", "Pic2=c:\\windows\\CITY.bmp"};
+
+    std::vector<std::string> launcher;  // how the program is started
+    std::string mounted;                // a folder this test mounted something on
+
+    void SetUp() override
+    {
+        SetupProgram::SetUp();
+        write_file(ini(), old_bytes);
+    }
+    void TearDown() override
+    {
+        if (!mounted.empty())
+            umount2(mounted.c_str(), MNT_DETACH);  // before the temporary folder goes
+    }
+
+    // Mounts made here stay this test's and its children's: a mount namespace of its own.
+    static bool private_mounts()
+    {
+        static const bool made = unshare(CLONE_NEWNS) == 0
+            && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        return made;
+    }
+
+    // The rows' arrangements of the settings file.
+    void stale_temporary_as_pid_1()
+    {
+        // The name a save by process 1 took with its first counter value.
+        write_file(windir() + "/.tavrin.ini.1.1.tmp", "[SearchPath]\nDirec=c:\\half");
+        launcher = {"/usr/bin/unshare", "--pid", "--fork", "--kill-child"};
+        if (!run({"/usr/bin/unshare", "--pid", "--fork", "/bin/true"}, base_environment()).finished)
+            GTEST_SKIP() << "no process namespaces here: cannot run the program as process 1";
+    }
+    void read_only_file() { ASSERT_EQ(chmod(ini().c_str(), 0444), 0); }
+    void read_only_folder()
+    {
+        if (geteuid() != 0) {
+            ASSERT_EQ(chmod(windir().c_str(), 0555), 0);
+            return;
+        }
+        // The administrator writes into any folder: only a read-only mount stops it.
+        if (!private_mounts() || mount(windir().c_str(), windir().c_str(), nullptr, MS_BIND, nullptr) != 0)
+            GTEST_SKIP() << "cannot mount here: no read-only folder for the administrator";
+        mounted = windir();
+        ASSERT_EQ(mount(nullptr, windir().c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    }
+    void full_disk()
+    {
+        if (geteuid() != 0 || !private_mounts()
+            || mount("tmpfs", windir().c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0)
+            GTEST_SKIP() << "cannot mount a small file system here to fill";
+        mounted = windir();
+        ASSERT_TRUE(map_drive(windir(), 'c', temp / "c"));
+        write_file(ini(), old_bytes);
+        write_file(windir() + "/filler", std::string(64 * 1024, 'x'));  // up to the brim
+        ASSERT_LT(std::filesystem::file_size(windir() + "/filler"), 64u * 1024);
+    }
+    void folder_named_tavrin_ini()
+    {
+        std::filesystem::remove(ini());
+        make_folder(ini());
+    }
+    void symbolic_link_loop()
+    {
+        std::filesystem::remove(ini());
+        ASSERT_EQ(symlink(ini().c_str(), ini().c_str()), 0);
+    }
+
+    // Names of temporaries beside the settings file: none may stay.
+    std::vector<std::string> temporaries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(windir())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(".tavrin.ini.", 0) == 0)
+                names.push_back(name);
+        }
+        return names;
+    }
+};
+
+const SaveCase save_cases[] = {
+    {"stale_temporary_under_the_writers_own_future_name_as_pid_1",
+     &SetupSave::stale_temporary_as_pid_1, Outcome::saved},
+    {"read_only_file", &SetupSave::read_only_file, Outcome::refused},
+    {"read_only_folder", &SetupSave::read_only_folder, Outcome::refused},
+    {"full_disk", &SetupSave::full_disk, Outcome::refused},
+    {"folder_named_tavrin_ini", &SetupSave::folder_named_tavrin_ini, Outcome::refused},
+    {"symbolic_link_loop", &SetupSave::symbolic_link_loop, Outcome::refused},
+};
+
+TEST_P(SetupSave, ok_saves_or_says_why_not_and_the_file_stays_whole)
+{
+    (this->*GetParam().arrange)();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    struct stat before {};
+    ASSERT_EQ(lstat(ini().c_str(), &before), 0);
+    const bool regular = S_ISREG(before.st_mode);
+
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    ASSERT_TRUE(start(x, launcher)) << setup.error_output();
+    ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Return", "Tab", "Tab", "Return"}));
+    if (GetParam().outcome == Outcome::refused) {
+        ASSERT_TRUE(focus(x, "Settings Not Saved")) << "no word of the failed save";
+        ASSERT_TRUE(x.xdotool({"key", "Return"}));
+        ASSERT_TRUE(wait_until([&] { return !mapped(x, "Settings Not Saved"); }, 30s));
+        EXPECT_TRUE(setup.running()) << "the dialog closed after the failed save";
+        ASSERT_TRUE(focus(x, "Tavrin Setup"));
+        ASSERT_TRUE(x.xdotool({"key", "Escape"}));
+    }
+    const auto status = setup.wait(30s);
+    ASSERT_TRUE(status.has_value()) << "the dialog is still open";
+    EXPECT_EQ(*status, 0) << setup.error_output();
+
+    struct stat after {};
+    ASSERT_EQ(lstat(ini().c_str(), &after), 0);
+    if (GetParam().outcome == Outcome::saved) {
+        EXPECT_EQ(lines(read_file(ini())), new_lines);
+    } else {
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+        if (regular) {
+            EXPECT_EQ(read_file(ini()), old_bytes);
+        }
+    }
+    EXPECT_EQ(temporaries(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SetupSave, ::testing::ValuesIn(save_cases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// After a failed save OK can be pressed again, and stores the choice once the file allows it.
+TEST_F(SetupProgram, ok_after_a_failed_save_tries_again)
+{
+    write_file(ini(), "[DelayTime]\nTime=5\n");
+    ASSERT_EQ(chmod(ini().c_str(), 0444), 0);
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    ASSERT_TRUE(start(x)) << setup.error_output();
+    ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Tab", "Tab", "Return"}));
+    ASSERT_TRUE(focus(x, "Settings Not Saved")) << "no word of the failed save";
+    ASSERT_EQ(chmod(ini().c_str(), 0644), 0);
+    ASSERT_TRUE(x.xdotool({"key", "Return"}));
+    ASSERT_TRUE(wait_until([&] { return !mapped(x, "Settings Not Saved"); }, 30s));
+    ASSERT_TRUE(focus(x, "Tavrin Setup"));
+    ASSERT_TRUE(x.xdotool({"key", "Return"}));  // OK still has the focus
+    const auto status = setup.wait(30s);
+    ASSERT_TRUE(status.has_value()) << "the dialog is still open";
+    EXPECT_EQ(*status, 0) << setup.error_output();
+    EXPECT_NE(read_file(ini()).find("[NumberSelected]\nfiles=0\n"), std::string::npos)
+        << read_file(ini());
 }
 
 }  // namespace

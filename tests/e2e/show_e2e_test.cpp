@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <pty.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -94,6 +98,48 @@ TEST_F(ShowProgram, a_left_click_ends_it)
     const auto status = show.wait(30s);
     ASSERT_TRUE(status.has_value()) << "still running after a click";
     EXPECT_EQ(*status, 0) << show.error_output();
+}
+
+// Names that lead to a terminal, a pipe or a device could hold the first read for ever; each
+// is dropped at once, the readable picture after it shows with the title still over it, and
+// a key ends the show within a second.
+TEST_F(ShowProgram, a_terminal_a_pipe_or_a_device_in_the_list_never_holds_the_show)
+{
+    int controller = -1;
+    int terminal = -1;
+    ASSERT_EQ(openpty(&controller, &terminal, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(mkfifo((windows_dir() + "/FIFO.BMP").c_str(), 0600), 0);
+    ASSERT_TRUE(map_drive(windir(), 'z', "/"));
+    const struct {
+        const char* what;
+        std::string name;
+    } cases[] = {
+        {"a terminal", std::string("Z:") + ttyname(terminal)},
+        {"a pipe", "c:\\windows\\FIFO.BMP"},
+        {"a device that never answers", "Z:\\dev\\ptmx"},
+    };
+    for (const auto& row : cases) {
+        write_file(ini(), "[DelayTime]\nTime=1\n[NumberSelected]\nFiles=2\n[CurrentPictures]\n"
+                          "Pic0=" + row.name + "\nPic1=c:\\windows\\A.BMP\n");
+        XServer x(800, 600);
+        ASSERT_TRUE(x.ok());
+        Process show;
+        ASSERT_TRUE(show.start({program()}, environment(x.display())));
+        const int ox = (800 - 640) / 2, oy = (600 - 480) / 2;
+        std::vector<std::uint32_t> shot;
+        EXPECT_TRUE(wait_until([&] {
+            shot = x.grab();
+            return covers(x) && !shot.empty() && x.pixel(shot, ox + 10, oy + 10) == red;
+        }, 30s)) << row.what << ": " << show.error_output();
+        EXPECT_NE(x.pixel(shot, ox + 320, oy + 240), red) << row.what << ": shown late";
+
+        ASSERT_TRUE(x.xdotool({"key", "space"}));
+        const auto status = show.wait(1s);
+        ASSERT_TRUE(status.has_value()) << row.what << ": still running a second after a key";
+        EXPECT_EQ(*status, 0) << row.what << ": " << show.error_output();
+    }
+    ::close(controller);
+    ::close(terminal);
 }
 
 }  // namespace

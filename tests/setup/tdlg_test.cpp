@@ -3,6 +3,7 @@
 #include "setup/setupfixture.h"
 
 #include "platform/dos/curdir.h"
+#include "platform/qt/messageboxanswer.h"
 #include "platform/qt/helpviewer.h"
 #include "platform/user/dialog.h"
 #include "platform/user/vkeys.h"
@@ -345,6 +346,62 @@ TEST_F(SetupTest, help_opens_the_help_page_and_changes_nothing)
     click(ok_button);
     EXPECT_EQ(stored(), before);  // the same settings, saved as usual
     help_viewer_close();
+}
+
+}  // namespace
+
+namespace {
+
+// A save that fails leaves the dialog open as the user left it; OK then tries again.
+TEST_F(SetupTest, a_failed_save_keeps_the_dialog_and_the_choice_and_ok_retries)
+{
+    add_bitmaps({"A.BMP"});
+    const std::string before = "[SearchPath]\nDirec=c:\\windows\n[DelayTime]\nTime=9\n";
+    write_ini(before);
+    ASSERT_EQ(chmod(ini_path().c_str(), 0444), 0);
+    open();
+    select(bitmaps, 0);
+    click(add_button);
+    type_delay("7");
+    {
+        MessageBoxAnswerer answerer;
+        click(ok_button);
+        ASSERT_EQ(answerer.boxes().size(), 1u) << "no word of the failed save";
+        EXPECT_EQ(answerer.boxes()[0].caption, "Settings Not Saved");
+        const std::string& text = answerer.boxes()[0].text;
+        EXPECT_NE(text.find(ini_path()), std::string::npos) << text;
+        EXPECT_NE(text.find("the file is read-only"), std::string::npos) << text;
+    }
+    ASSERT_TRUE(open_now()) << "the dialog closed over a failed save";
+    EXPECT_EQ(picked(), (Rows{"c:\\windows\\A.BMP"}));
+    EXPECT_EQ(rows(selections), picked());
+    EXPECT_EQ(text_of(delay_field), "7");
+    EXPECT_EQ(stored(), before);
+
+    ASSERT_EQ(chmod(ini_path().c_str(), 0644), 0);
+    click(ok_button);
+    EXPECT_FALSE(open_now());
+    EXPECT_EQ(stored(), "[SearchPath]\nDirec=c:\\windows\n[DelayTime]\nTime=7\n"
+                        "[NumberSelected]\nfiles=1\n[CurrentPictures]\nPic0=c:\\windows\\A.BMP\n");
+}
+
+// A stored directory longer than the dialog can enter is written back whole, unless the
+// user moves to another directory.
+TEST_F(SetupTest, a_stored_directory_too_long_to_enter_is_written_back_unchanged)
+{
+    const std::string long_direc = "c:\\" + std::string(300, 'd');
+    for (const bool moves : {false, true}) {
+        write_ini("[SearchPath]\nDirec=" + long_direc + "\n[DelayTime]\nTime=9\n");
+        open();
+        if (moves)
+            notify_directories(LBN_SELCHANGE);
+        click(ok_button);
+        ASSERT_FALSE(open_now());
+        const std::string expected = moves ? std::string("C:\\") : long_direc;
+        EXPECT_EQ(stored(), "[SearchPath]\nDirec=" + expected + "\n[DelayTime]\nTime=9\n"
+                            "[NumberSelected]\nfiles=0\n")
+            << (moves ? "moved" : "not moved");
+    }
 }
 
 }  // namespace

@@ -10,3 +10,7 @@ tavrin_test(show_frame_test GUI SOURCES ${TEST_DIR}/tavrinframe_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/platform/user/windowtesting.cpp
     DEPS show show_testsupport)
 tavrin_add_resources(TARGET show_frame_test SCRIPT ${PROJECT_SOURCE_DIR}/resources/tavrin.rc)
+
+tavrin_test(show_dropnotice_test GUI SOURCES ${TEST_DIR}/dropnotice_test.cpp
+    DEPS show show_testsupport)
+tavrin_add_resources(TARGET show_dropnotice_test SCRIPT ${PROJECT_SOURCE_DIR}/resources/tavrin.rc)

@@ -1,21 +1,37 @@
-// The programs' main(): the screen starts (when a display is configured), then the program's
-// WinMain runs with the normal show command. The command line is the program's, unused by
-// both programs and never handed to Qt. Without a screen WinMain still runs: creating its
-// main window fails, and the framework says why.
+// The programs' main(): --help and --version are answered first, without a display; then the
+// screen starts and the program's WinMain runs with the normal show command. The command line
+// is otherwise unused by both programs and never handed to Qt. When the screen cannot start
+// the program says why and ends with the status of a main window that could not be made.
+#include "platform/kernel/programname.h"
+#include "platform/qt/appidentity.h"
 #include "platform/qt/screen.h"
+#include "platform/qt/winmain/commandline.h"
 #include "platform/user/winmain.h"
+
+#include <cstdio>
 
 namespace {
 
 // The program's one module; any nonzero value names it.
 HINSTANCE const program_instance = reinterpret_cast<HINSTANCE>(1);
 
+constexpr int no_main_window = 253;  // the framework's status -3 as an exit code
+
 }  // namespace
 
-int main(int, char**)
+int main(int argc, char** argv)
 {
+    const CommandLineAction action = read_command_line(argc, argv);
+    if (action != CommandLineAction::run)
+        return answer_command_line(action, program_identity);
+
+    set_program_name(program_identity.name);
+    screen::set_application_identity(program_identity.name);
     std::string why;
-    screen::screen_start(&why);  // a failure shows when the main window cannot be made
+    if (!screen::screen_start(&why)) {
+        std::fprintf(stderr, "%s: %s\n", program_identity.name, why.c_str());
+        return no_main_window;
+    }
     static char command_line[] = "";
     const int status = WinMain(program_instance, nullptr, command_line, SW_SHOWNORMAL);
     return status & 0xFF;  // a 16-bit status as an exit code: -3 is 253

@@ -5,6 +5,7 @@ tavrin_test(platform_dos_test
         ${TEST_DIR}/dospath_test.cpp
         ${TEST_DIR}/curdir_test.cpp
         ${TEST_DIR}/dosfile_test.cpp
+        ${TEST_DIR}/deadlineread_test.cpp
         ${TEST_DIR}/dirsearch_test.cpp
         ${TEST_DIR}/foldersnapshot_test.cpp
         ${TEST_DIR}/wildcard_test.cpp

@@ -3,7 +3,9 @@
 #include "platform/dos/dosfile.h"
 
 #include <filesystem>
+#include <pty.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,25 +58,37 @@ TEST_F(DosFileTest, write_truncates_the_existing_file_found_ignoring_case)
     EXPECT_FALSE(file_exists(host("c/windows/FOREST.BMP")));
 }
 
-TEST_F(DosFileTest, open_refuses_what_it_cannot_use)
+TEST_F(DosFileTest, open_refuses_what_it_cannot_use_at_once_with_a_reason)
 {
     make_folder(host("c/folder"));
     ASSERT_EQ(mkfifo(host("c/fifo").c_str(), 0600), 0);
     make_link(host("c/target"), host("c/broken"));
+    make_link(host("c/fifo"), host("c/fifolink"));
     const struct {
         const char* path;
         Mode mode;
+        const char* reason;  // null: any reason
     } cases[] = {
-        {"C:\\missing.bmp", Mode::read},  {"C:\\folder", Mode::read},
-        {"C:\\folder", Mode::write},      {"C:\\nofolder\\x.bmp", Mode::write},
-        {"C:\\", Mode::read},             {"E:\\x.bmp", Mode::write},
-        {"C:\\fifo", Mode::read},         {"C:\\fifo", Mode::write},  // would wait for ever
-        {"C:\\broken", Mode::write},      {"C:\\bad\x01name", Mode::write},
+        {"C:\\missing.bmp", Mode::read, nullptr},
+        {"C:\\folder", Mode::read, "a folder, not a file"},
+        {"C:\\folder", Mode::write, "a folder, not a file"},
+        {"C:\\nofolder\\x.bmp", Mode::write, nullptr},
+        {"C:\\", Mode::read, "a folder, not a file"},
+        {"E:\\x.bmp", Mode::write, nullptr},
+        {"C:\\fifo", Mode::read, "a pipe, not a file"},  // would wait for a writer for ever
+        {"C:\\fifo", Mode::write, "a pipe, not a file"},
+        {"C:\\fifolink", Mode::read, "a pipe, not a file"},
+        {"C:\\broken", Mode::write, nullptr},
+        {"C:\\bad\x01name", Mode::write, nullptr},
     };
     for (const auto& row : cases) {
         DosFile file;
         EXPECT_FALSE(file.open(row.path, row.mode)) << row.path;
         EXPECT_FALSE(file.is_open()) << row.path;
+        ASSERT_NE(file.refusal(), nullptr) << row.path;
+        if (row.reason != nullptr) {
+            EXPECT_STREQ(file.refusal(), row.reason) << row.path;
+        }
     }
     EXPECT_FALSE(file_exists(host("c/target")));  // nothing written through the broken link
     EXPECT_FALSE(file_exists(host("c/bad\x01name")));
@@ -113,21 +127,29 @@ protected:
     }
 };
 
-TEST_F(DosFileDefaultMapTest, write_to_a_full_device_fails)
+// A terminal, or a device that never answers, would hold a read for ever; none is opened.
+TEST_F(DosFileDefaultMapTest, devices_and_terminals_are_refused_at_once)
 {
-    DosFile full;
-    ASSERT_TRUE(full.open("Z:\\dev\\full", Mode::write));
-    EXPECT_EQ(full.write("x", 1), -1);
-}
-
-TEST_F(DosFileDefaultMapTest, devices_read_without_a_size)
-{
-    DosFile zero;
-    ASSERT_TRUE(zero.open("Z:\\DEV\\ZERO", Mode::read));
-    EXPECT_EQ(zero.size(), -1);
-    char buffer[64];
-    EXPECT_EQ(zero.read(buffer, 64), 64);
-    EXPECT_EQ(buffer[63], 0);
+    int controller = -1;
+    int terminal = -1;
+    ASSERT_EQ(openpty(&controller, &terminal, nullptr, nullptr, nullptr), 0);
+    const std::string terminal_path = "Z:" + std::string(ttyname(terminal));
+    const struct {
+        std::string path;
+        Mode mode;
+    } cases[] = {
+        {terminal_path, Mode::read},    {terminal_path, Mode::write},
+        {"Z:\\dev\\ptmx", Mode::read},  {"Z:\\DEV\\ZERO", Mode::read},
+        {"Z:\\dev\\full", Mode::write}, {"Z:\\dev\\null", Mode::write},
+    };
+    for (const auto& row : cases) {
+        DosFile file;
+        EXPECT_FALSE(file.open(row.path.c_str(), row.mode)) << row.path;
+        ASSERT_NE(file.refusal(), nullptr) << row.path;
+        EXPECT_STREQ(file.refusal(), "a device, not a file") << row.path;
+    }
+    ::close(controller);
+    ::close(terminal);
 }
 
 }  // namespace

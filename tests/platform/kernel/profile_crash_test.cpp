@@ -72,6 +72,14 @@ struct Interruption {
     const std::string* expected = nullptr;
 };
 
+std::vector<std::string> folder_names(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
 int g_kill_at_io_step = -1;
 
 void kill_at_step(profile::IoStep step)
@@ -166,6 +174,12 @@ TEST_F(ProfileCrash, an_interrupted_save_leaves_old_or_new_settings_never_a_mix)
         GetPrivateProfileString(settings::section_search_path, settings::key_directory, "",
                                 directory, sizeof directory, ini);
         EXPECT_STREQ(directory, c.expected == &new_bytes ? "C:\\PICTURES" : "c:\\old") << c.what;
+
+        // What the killed writer left behind blocks no later save, which removes it.
+        save(new_settings, [](int) {});
+        EXPECT_TRUE(flush_profile_files()) << c.what << ": " << profile_last_refusal();
+        EXPECT_EQ(read_file(ini_path()), new_bytes) << c.what;
+        EXPECT_EQ(folder_names(windir()), std::vector<std::string>{"tavrin.ini"}) << c.what;
     }
 }
 
@@ -173,8 +187,5 @@ TEST_F(ProfileCrash, a_completed_replacement_leaves_no_temporary_file)
 {
     save(new_settings, [](int) {});
     ASSERT_TRUE(flush_profile_files());
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(windir()))
-        names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"tavrin.ini"});
+    EXPECT_EQ(folder_names(windir()), std::vector<std::string>{"tavrin.ini"});
 }

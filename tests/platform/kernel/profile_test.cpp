@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -353,4 +355,105 @@ TEST_F(Profile, a_symbolic_link_is_read_through_and_replaced_never_followed_out)
     ASSERT_TRUE(flush_profile_files());
     EXPECT_EQ(read_file(temp() / "elsewhere.ini"), "[S]\nk=linked\n");
     EXPECT_EQ(read_file(ini_path()), "[S]\nk=own\n");
+}
+
+TEST_F(Profile, values_in_one_pair_of_matching_quotes_read_without_them)
+{
+    put("[S]\ndouble=\"15\"\nsingle='c:\\my pics\\A.BMP'\nspaced =  \" two  words \"  \n"
+        "nested=\"'x'\"\nempty=\"\"\nmixed=\"a'\nlone=\"\ninner=a\"b\"\nleading=\"a\"b\n");
+    const struct {
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"double", "15"},
+        {"single", "c:\\my pics\\A.BMP"},
+        {"spaced", " two  words "},  // blanks inside the quotes are the value's
+        {"nested", "'x'"},           // only the outer pair goes
+        {"empty", ""},
+        {"mixed", "\"a'"},           // quotes that do not match stay
+        {"lone", "\""},
+        {"inner", "a\"b\""},
+        {"leading", "\"a\"b"},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(read_string("S", row.key), row.expected) << row.key;
+    EXPECT_EQ(GetPrivateProfileInt("S", "double", 0, ini), 15);
+    char cut[3];
+    GetPrivateProfileString("S", "double", "", cut, 2, ini);
+    EXPECT_STREQ(cut, "1") << "the value is cut after the quotes go";
+}
+
+// A save that cannot reach the disk fails with its reason and leaves the file as it was,
+// and no temporary behind.
+TEST_F(Profile, a_refused_save_fails_with_a_plain_reason_and_keeps_the_file)
+{
+    const struct {
+        const char* name;
+        void (*arrange)(const std::string& ini_path);
+        const char* reason;
+    } cases[] = {
+        {"a read-only file", [](const std::string& path) {
+             write_file(path, "[S]\nk=old\n");
+             ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+         }, "the file is read-only"},
+        {"a folder of the file's name", [](const std::string& path) { make_folder(path); },
+         "a folder has the file's name"},
+        {"a link loop", [](const std::string& path) {
+             make_folder(path.substr(0, path.rfind('/')));
+             ASSERT_EQ(symlink(path.c_str(), path.c_str()), 0);
+         }, "its symbolic links form a loop"},
+    };
+    for (const auto& row : cases) {
+        std::filesystem::remove_all(windir());
+        row.arrange(ini_path());
+        struct stat before {};
+        ASSERT_EQ(lstat(ini_path().c_str(), &before), 0) << row.name;
+        const auto contents = [&] {
+            return S_ISREG(before.st_mode) ? read_file(ini_path()) : std::string();
+        };
+        const std::string old_bytes = contents();
+
+        const bool written = WritePrivateProfileString("S", "k", "new", ini)
+            && WritePrivateProfileString(nullptr, nullptr, nullptr, ini);
+        EXPECT_FALSE(written) << row.name;
+        ASSERT_NE(profile_last_refusal(), nullptr) << row.name;
+        EXPECT_STREQ(profile_last_refusal(), row.reason) << row.name;
+
+        struct stat after {};
+        ASSERT_EQ(lstat(ini_path().c_str(), &after), 0) << row.name;
+        EXPECT_EQ(after.st_ino, before.st_ino) << row.name << ": replaced";
+        EXPECT_EQ(contents(), old_bytes) << row.name;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(windir()),
+                                std::filesystem::directory_iterator()), 1)
+            << row.name << ": something was left beside the file";
+    }
+}
+
+// Temporaries that killed writers left go with the next save; one a live writer holds (it
+// keeps a lock on it) stays, and so does everything that is not a temporary of this file.
+TEST_F(Profile, a_save_removes_stale_temporaries_of_its_own_file_only)
+{
+    put("[S]\nk=old\n");
+    const std::vector<std::string> stale = {".tavrin.ini.1.1.tmp", ".tavrin.ini.0123abcd.tmp"};
+    const std::vector<std::string> kept = {".tavrin.ini.live.tmp", ".other.ini.1.1.tmp",
+                                           "tavrin.ini.1.1.tmp", ".tavrin.ini.tmp",
+                                           ".tavrin.ini.folder.tmp"};
+    for (const auto& name : stale)
+        write_file(windir() + "/" + name, "half a file");
+    for (const auto& name : kept)
+        if (name.find("folder") == std::string::npos)
+            write_file(windir() + "/" + name, "someone else's");
+    make_folder(windir() + "/.tavrin.ini.folder.tmp");
+    const int live = open((windir() + "/.tavrin.ini.live.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(flock(live, LOCK_EX), 0);
+
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", "new", ini));
+    ASSERT_TRUE(flush_profile_files()) << profile_last_refusal();
+    EXPECT_EQ(read_file(ini_path()), "[S]\nk=new\n");
+    for (const auto& name : stale)
+        EXPECT_FALSE(file_exists(windir() + "/" + name)) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(file_exists(windir() + "/" + name)) << name;
+    close(live);
 }

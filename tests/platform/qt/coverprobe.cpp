@@ -3,11 +3,14 @@
 // program does. Tests run it as a child process.
 #include "framework/owl.h"
 #include "platform/qt/screenawake.h"
+#include "platform/user/programidentity.h"
 #include "platform/user/windowinspect.h"
 #include "platform/user/winmain.h"
 
 #include <cstdio>
 #include <cstdlib>
+
+const ProgramIdentity program_identity{"coverprobe", "0", "A covering window that reports where it lies."};
 
 namespace {
 

@@ -50,9 +50,9 @@ TEST(Program, without_a_working_display_says_why_and_exits_253)
         const char* said;
     };
     const Case cases[] = {
-        {"no display configured", {}, "no display"},
-        {"an X display nobody serves", {{"DISPLAY", ":9876"}}, ":9876"},
-        {"a platform Qt does not have", {{"QT_QPA_PLATFORM", "nosuchplatform"}}, "cannot start the screen"},
+        {"no display configured", {}, "coverprobe: cannot open the display: is DISPLAY or WAYLAND_DISPLAY set?"},
+        {"an X display nobody serves", {{"DISPLAY", ":9876"}}, "coverprobe: cannot open the display :9876"},
+        {"a platform Qt does not have", {{"QT_QPA_PLATFORM", "nosuchplatform"}}, "coverprobe: cannot start the screen"},
     };
     for (const Case& c : cases) {
         auto environment = environment_without(display_variables);
@@ -67,13 +67,51 @@ TEST(Program, without_a_working_display_says_why_and_exits_253)
 TEST(Program, ignores_its_command_line)
 {
     TempDir temp;
-    // options Qt would act on, were they handed to it
-    const RunResult result = run({probe(), "-platform", "nosuchplatform", "--help", "c:\\windows"},
+    // options Qt would act on, were they handed to it, an unknown option, and file names as a
+    // desktop entry's %f hands them over
+    const RunResult result = run({probe(), "-platform", "nosuchplatform", "--unknown", "-h",
+                                  "--help=no", "/tmp/a picture.bmp", "c:\\windows"},
                                  offscreen_of_size(temp, 640, 480));
     ASSERT_TRUE(result.finished);
     EXPECT_EQ(result.exit_code, 0) << result.err;
     Placement p{};
     EXPECT_TRUE(parse(result.out, &p)) << result.out;
+}
+
+TEST(Program, answers_help_and_version_without_a_display)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"help", {"--help"}, "Usage: coverprobe [--help | --version]\n"},
+        {"version", {"--version"}, "coverprobe 0\n"},
+        {"the first of the two decides", {"--version", "--help"}, "coverprobe 0\n"},
+        {"among ignored arguments", {"picture.bmp", "--unknown", "--help"}, "Usage: coverprobe"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> argv{probe()};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const RunResult result = run(argv, environment_without(display_variables));
+        ASSERT_TRUE(result.finished) << c.name;
+        EXPECT_EQ(result.exit_code, 0) << c.name << ": " << result.err;
+        EXPECT_EQ(result.out.rfind(c.printed, 0), 0u) << c.name << ": " << result.out;
+        EXPECT_EQ(result.err, "") << c.name;
+    }
+    const RunResult help = run({probe(), "--help"}, environment_without(display_variables));
+    EXPECT_NE(help.out.find("Any other argument is ignored."), std::string::npos) << help.out;
+}
+
+TEST(Program, an_answer_that_cannot_be_written_is_a_failure)
+{
+    const RunResult result = run({"/bin/sh", "-c", "exec \"$0\" --help >/dev/full", probe()},
+                                 environment_without(display_variables));
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_NE(result.err.find("coverprobe: cannot write to standard output"), std::string::npos)
+        << result.err;
 }
 
 TEST(Program, maximized_popup_covers_the_screen_with_the_640x480_area_in_the_middle)

@@ -1,0 +1,76 @@
+#include "platform/qt/coverwindows.h"
+
+#include "platform/qt/surfacewidget.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QScreen>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace screen {
+namespace {
+
+// Input goes to the owner through the surface widget's reporting; the pixels are black.
+class CoverWidget : public SurfaceWidget {
+public:
+    explicit CoverWidget(HWND owner) : SurfaceWidget(owner, nullptr)
+    {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        setCursor(Qt::BlankCursor);
+        // focus changes on a cover are the owner's
+        setProperty("tavrin_hwnd", QVariant::fromValue(static_cast<qulonglong>(
+                                       reinterpret_cast<std::uintptr_t>(owner))));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter(this).fillRect(event->rect(), Qt::black);
+    }
+    void resizeEvent(QResizeEvent*) override {}  // the owner keeps its own size
+};
+
+std::map<HWND, std::vector<QPointer<QWidget>>>& covers()
+{
+    static std::map<HWND, std::vector<QPointer<QWidget>>> by_owner;
+    return by_owner;
+}
+
+}  // namespace
+
+void cover_other_screens(HWND owner)
+{
+    uncover_other_screens(owner);
+    QScreen* primary = QGuiApplication::primaryScreen();
+    for (QScreen* other : QGuiApplication::screens()) {
+        if (other == primary)
+            continue;
+        auto* cover = new CoverWidget(owner);
+        cover->setScreen(other);
+        // sized by us, so it covers its monitor with or without a window manager
+        cover->setGeometry(other->geometry());
+        cover->showFullScreen();
+        covers()[owner].push_back(cover);
+    }
+}
+
+void uncover_other_screens(HWND owner)
+{
+    auto it = covers().find(owner);
+    if (it == covers().end())
+        return;
+    for (const QPointer<QWidget>& cover : it->second) {
+        if (cover) {
+            cover->hide();
+            cover->deleteLater();  // its owner may be ending inside one of its input handlers
+        }
+    }
+    covers().erase(it);
+}
+
+}  // namespace screen

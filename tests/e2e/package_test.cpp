@@ -1,0 +1,142 @@
+// The Debian package `cpack -G DEB` makes of this build: made once for the suite, unpacked
+// with dpkg-deb into a temporary root, checked with the distribution's own checkers, and run
+// from there (the installed programs find their data beside them).
+#include "e2e/process.h"
+#include "e2e/xserver.h"
+#include "support/files.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class Package : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        work = std::make_unique<TempDir>();
+        const RunResult made = run({CPACK_COMMAND, "--config", CPACK_CONFIG, "-G", "DEB", "-B",
+                                    work->path()},
+                                   base_environment(), 180s);
+        made_log = made.out + made.err;
+        if (!made.finished || made.exit_code != 0)
+            return;
+        if (DIR* folder = opendir(work->path().c_str())) {
+            while (dirent* entry = readdir(folder)) {
+                const std::string name = entry->d_name;
+                if (name.size() > 4 && name.compare(name.size() - 4, 4, ".deb") == 0)
+                    deb = *work / name;
+            }
+            closedir(folder);
+        }
+        if (!deb.empty())
+            unpacked = run({"dpkg-deb", "-x", deb, root()}, base_environment()).exit_code == 0;
+    }
+
+    static void TearDownTestSuite() { work.reset(); }
+
+    void SetUp() override { ASSERT_TRUE(unpacked) << "no package unpacked:\n" << made_log; }
+
+    static std::string root() { return *work / "root"; }
+    static std::string usr(const std::string& path) { return root() + "/usr/" + path; }
+
+    // Runs a checker; it must end with 0 and say nothing, on either stream.
+    static void expect_clean(const std::vector<std::string>& argv)
+    {
+        const RunResult result = run(argv, base_environment(), 60s);
+        ASSERT_TRUE(result.finished) << argv[0];
+        EXPECT_EQ(result.exit_code, 0) << argv[0] << " " << argv.back() << "\n" << result.out << result.err;
+        EXPECT_EQ(result.err, "") << argv[0] << " " << argv.back();
+    }
+
+    static inline std::unique_ptr<TempDir> work;
+    static inline std::string deb;
+    static inline std::string made_log;
+    static inline bool unpacked = false;
+};
+
+TEST_F(Package, depends_on_the_libraries_it_links_and_on_qt_wayland)
+{
+    const RunResult depends = run({"dpkg-deb", "-f", deb, "Depends"}, base_environment());
+    ASSERT_EQ(depends.exit_code, 0) << depends.err;
+    for (const char* package : {"libc6", "libqt6widgets6", "libqt6gui6", "libx11-6", "qt6-wayland"})
+        EXPECT_NE(depends.out.find(package), std::string::npos) << package << " in " << depends.out;
+}
+
+TEST_F(Package, programs_are_stripped_and_answer_their_version_without_a_display)
+{
+    for (const std::string program : {"tavrin", "tavrcfg"}) {
+        const std::string path = usr("bin/" + program);
+        const RunResult kind = run({"file", "-b", path}, base_environment());
+        EXPECT_NE(kind.out.find(", stripped"), std::string::npos) << kind.out;
+        const RunResult version = run({path, "--version"}, base_environment());
+        EXPECT_EQ(version.exit_code, 0) << version.err;
+        EXPECT_EQ(version.out, program + " " TAVRIN_VERSION "\n");
+    }
+}
+
+TEST_F(Package, desktop_entries_metainfo_and_manual_pages_pass_their_checkers)
+{
+    expect_clean({"desktop-file-validate", usr("share/applications/tavrin.desktop")});
+    expect_clean({"desktop-file-validate", usr("share/applications/tavrcfg.desktop")});
+    expect_clean({"appstreamcli", "validate", "--no-net", usr("share/metainfo/org.tavrin.tavrin.metainfo.xml")});
+    for (const std::string page : {"tavrin.1", "tavrcfg.1"}) {
+        expect_clean({"groff", "-man", "-ww", "-z", usr("share/man/man1/" + page)});
+        expect_clean({"man", "--warnings", "-l", usr("share/man/man1/" + page)});
+    }
+    // desktop-file-validate also prints its hints on standard output
+    for (const std::string entry : {"tavrin.desktop", "tavrcfg.desktop"}) {
+        const RunResult hints = run({"desktop-file-validate", usr("share/applications/" + entry)},
+                                    base_environment());
+        EXPECT_EQ(hints.out, "") << entry;
+    }
+}
+
+TEST_F(Package, icons_come_in_every_hicolor_size_for_both_programs)
+{
+    for (const std::string program : {"tavrin", "tavrcfg"}) {
+        for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+            const std::string side = std::to_string(size);
+            const std::string icon = usr("share/icons/hicolor/" + side + "x" + side + "/apps/" + program + ".png");
+            const RunResult kind = run({"file", "-b", icon}, base_environment());
+            EXPECT_EQ(kind.out.rfind("PNG image data, " + side + " x " + side + ", 8-bit/color RGBA", 0), 0u)
+                << icon << ": " << kind.out;
+        }
+    }
+}
+
+TEST_F(Package, carries_the_licence_in_its_documentation)
+{
+    const std::string licence = read_file(usr("share/doc/tavrin/LICENSE"));
+    EXPECT_EQ(licence, read_file(source_dir() + "/LICENSE"));
+    EXPECT_NE(licence.find("MIT License"), std::string::npos);
+}
+
+TEST_F(Package, the_unpacked_show_shows_its_bundled_pictures_and_ends_on_a_key)
+{
+    XServer x(800, 600);
+    ASSERT_TRUE(x.ok());
+    auto env = base_environment();
+    env["HOME"] = *work / "home";
+    env["XDG_CONFIG_HOME"] = *work / "home/.config";  // no settings: the bundled pictures
+    env["XDG_RUNTIME_DIR"] = work->path();
+    env["DISPLAY"] = x.display();
+    Process show;
+    ASSERT_TRUE(show.start({usr("bin/tavrin")}, env));
+    ASSERT_TRUE(wait_until([&] {
+        const auto shot = x.grab();
+        return !shot.empty() && x.pixel(shot, 400 - 200, 300) != 0;  // a picture beside the title
+    }, 30s)) << show.error_output();
+    ASSERT_TRUE(x.xdotool({"key", "Escape"}));
+    const auto status = show.wait(30s);
+    ASSERT_TRUE(status.has_value()) << "still running after a key";
+    EXPECT_EQ(*status, 0) << show.error_output();
+    EXPECT_EQ(show.error_output().find("dropped"), std::string::npos) << show.error_output();
+}
+
+}  // namespace
