@@ -1,6 +1,7 @@
 // The setup dialog: first start, loading and saving, the four buttons, the directory list,
 // OK, CANCEL, Escape, Close and Help.
 #include "setup/setupfixture.h"
+#include "support/fakescreen.h"
 
 #include "platform/dos/curdir.h"
 #include "platform/user/dialog.h"
@@ -12,8 +13,11 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
+// The setup dialog on the fake screen, which keeps the help page and message boxes shown.
 class SetupTest : public SetupFixture {
 protected:
+    fakescreen::Installed screen;
+
     void add_bitmaps(const Rows& names)
     {
         for (const std::string& name : names)
@@ -237,16 +241,33 @@ TEST_F(SetupTest, a_drive_entry_moves_to_that_drives_current_directory)
     EXPECT_EQ(rows(bitmaps), (Rows{"P.BMP"}));
 }
 
-TEST_F(SetupTest, a_stored_directory_that_is_gone_lists_nothing_until_the_list_is_used)
+// The bitmap list, the directory list and "Current Directory:" always show one folder: a
+// stored directory that cannot be entered gives way to the current one.
+TEST_F(SetupTest, a_stored_directory_that_cannot_be_entered_opens_on_the_current_one)
 {
-    write_ini("[SearchPath]\nDirec=c:\\gone\n[DelayTime]\nTime=9\n");
-    write_file(drive_c() + "/R.BMP", "BM");
-    open();
-    EXPECT_TRUE(rows(bitmaps).empty());
-    EXPECT_EQ(text_of(current_directory), "C:\\");
-    notify_directories(LBN_SELCHANGE);
-    EXPECT_STREQ(dlg->path, "C:\\");
-    EXPECT_EQ(rows(bitmaps), (Rows{"R.BMP"}));
+    struct Case {
+        const char* what;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"a folder that is gone", "c:\\gone"},
+        {"a drive that is not mapped", "q:\\pics"},
+    };
+    for (const Case& c : cases) {
+        write_ini(std::string("[SearchPath]\nDirec=") + c.stored + "\n[DelayTime]\nTime=9\n");
+        write_file(drive_c() + "/R.BMP", "BM");
+        open();
+        EXPECT_EQ(text_of(current_directory), "C:\\") << c.what;
+        EXPECT_STREQ(dlg->path, "C:\\") << c.what;
+        EXPECT_EQ(rows(bitmaps), (Rows{"R.BMP"})) << c.what;
+        EXPECT_EQ(rows(directories), (Rows{"[windows]", "[-c-]"})) << c.what;
+        select(bitmaps, 0);
+        click(add_button);
+        EXPECT_EQ(picked().back(), "C:\\\\R.BMP") << c.what;  // two backslashes at a root
+        click(cancel_button);
+        app.reset();
+        dos::reset_state();  // the next start begins at C:\ again
+    }
 }
 
 // Whatever the settings file holds, the dialog opens on a directory it can name, its
@@ -361,7 +382,7 @@ TEST_F(SetupTest, a_failed_save_keeps_the_dialog_and_the_choice_and_ok_retries)
     click(add_button);
     type_delay("7");
     {
-        screen->message_box_choice = IDOK;
+        screen->message_box_answer = IDOK;
         click(ok_button);
         ASSERT_EQ(screen->message_boxes.size(), 1u) << "no word of the failed save";
         EXPECT_EQ(screen->message_boxes[0].caption, "Settings Not Saved");

@@ -27,7 +27,7 @@ bool FakeScreen::dialog_font_metrics(int* letters_width, int* height)
     return true;
 }
 
-bool FakeScreen::show_help_page(const std::string& host_path)
+bool FakeScreen::show_help_page(const std::string& host_path, HWND)
 {
     if (!std::ifstream(host_path))
         return false;
@@ -35,7 +35,7 @@ bool FakeScreen::show_help_page(const std::string& host_path)
     return true;
 }
 
-void FakeScreen::show_help_message(const std::string& title, const std::string& text)
+void FakeScreen::show_help_message(const std::string& title, const std::string& text, HWND)
 {
     help_page.clear();
     help_message = title + ": " + text;

@@ -1,12 +1,11 @@
 // The programs' main(): --help and --version are answered first, without a display; then the
-// Qt screen is installed under the window layer and starts, and the program's WinMain runs with
-// the normal show command. The command line is otherwise unused by both programs and never
-// handed to Qt. When the screen cannot start
-// the program says why and ends with the status of a main window that could not be made.
+// Qt screen is installed under the window layer and starts, and the program's WinMain runs
+// with the normal show command. The command line is otherwise unused by both programs and
+// never handed to Qt. When the screen cannot start the program says why and ends with the
+// status of a main window that could not be made.
 #include "platform/kernel/programname.h"
 #include "platform/qt/appidentity.h"
 #include "platform/qt/qtscreen.h"
-#include "platform/qt/screen.h"
 #include "platform/qt/winmain/commandline.h"
 #include "platform/user/winmain.h"
 
@@ -27,9 +26,9 @@ int main(int argc, char** argv)
     if (action != CommandLineAction::run)
         return answer_command_line(action, program_identity);
 
-    install_qt_screen();
     set_program_name(program_identity.name);
     screen::set_application_identity(program_identity.name);
+    install_qt_screen();
     std::string why;
     if (!qt_screen().start(&why)) {
         std::fprintf(stderr, "%s: %s\n", program_identity.name, why.c_str());
