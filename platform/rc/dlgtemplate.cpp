@@ -191,5 +191,6 @@ bool TemplateParser::parse_control_statement()
 
 Result<DialogTemplate> parse_dialog_template(std::string_view text)
 {
-    return TemplateParser(text).run();
+    TemplateParser parser(text);
+    return parser.run();
 }

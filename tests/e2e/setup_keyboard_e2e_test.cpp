@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -179,8 +181,17 @@ TEST_F(SetupDialogManager, entering_a_folder_from_a_scrolled_directory_list_show
     ASSERT_TRUE(m_x.xdotool({"key", "Return"}));  // the list has the focus: OK is the default
     const std::vector<std::string> stored = stored_after_exit();
     ASSERT_GE(stored.size(), 2u) << read_file(ini());
-    EXPECT_TRUE(std::regex_match(stored[1], std::regex(R"(Direc=[Cc]:\\windows\\D(0[1-9]|[12]\d)\\E00)")))
-        << stored[1] << " (the list was scrolled, so a D folder past the first was entered)";
+    // Direc=C:\windows\Dnn\E00 in any letter case, with a D folder past the first (the list
+    // was scrolled)
+    std::string direc = stored[1];
+    for (char& c : direc)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string start = "direc=c:\\windows\\d";
+    ASSERT_EQ(direc.size(), start.size() + 6) << stored[1];
+    EXPECT_EQ(direc.substr(0, start.size()), start);
+    const int folder = std::atoi(direc.substr(start.size(), 2).c_str());
+    EXPECT_TRUE(folder >= 1 && folder <= 29) << stored[1];
+    EXPECT_EQ(direc.substr(start.size() + 2), "\\e00");
 }
 
 }  // namespace

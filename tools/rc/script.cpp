@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <strings.h>
@@ -65,6 +66,15 @@ const FileKind* file_kind(const std::string& word)
             return &kind;
     }
     return nullptr;
+}
+
+// Why the runtime's parser refuses a dialog statement, if it does.
+std::optional<Refusal> template_refusal(const std::string& bytes)
+{
+    const Result<DialogTemplate> parsed = parse_dialog_template(bytes);
+    if (parsed.ok())
+        return std::nullopt;
+    return parsed.refusal();
 }
 
 class ScriptReader {
@@ -181,11 +191,9 @@ private:
         }
         resource.bytes = m_text.substr(begin, m_token.end - begin);
         advance();
-        const Result<DialogTemplate> parsed = parse_dialog_template(resource.bytes);
-        if (!parsed.ok()) {
-            const Refusal& refusal = parsed.refusal();
-            const std::string reason = refusal.reason().substr(refusal.reason().find(": ") + 2);
-            return fail(resource.line + refusal.line() - 1, reason);
+        if (const std::optional<Refusal> refusal = template_refusal(resource.bytes)) {
+            const std::string reason = refusal->reason().substr(refusal->reason().find(": ") + 2);
+            return fail(resource.line + refusal->line() - 1, reason);
         }
         return add(std::move(resource));
     }
