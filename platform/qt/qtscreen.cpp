@@ -6,6 +6,7 @@
 #include "platform/qt/helpviewer.h"
 #include "platform/qt/messagebox_qt.h"
 #include "platform/qt/listbox_qt.h"
+#include "platform/qt/messagebox_qt.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/screen.h"
 
