@@ -3,7 +3,6 @@
 // show window, with keys pressed through Qt as a user's would arrive.
 #include "platform/kernel/datafolder.h"
 #include "platform/qt/qtwindows.h"
-#include "platform/user/timerqueue.h"
 #include "platform/user/windowtesting.h"
 #include "show/showfixture.h"
 #include "show/showrun.h"
@@ -78,12 +77,6 @@ protected:
         ASSERT_NE(frame, nullptr);
         ASSERT_TRUE(IsWindow(frame->HWindow));
         pump_pending();
-    }
-
-    static long long timer_left()
-    {
-        const auto due = winuser::next_timer_due();
-        return due ? *due - winuser::now_ms() : -1;
     }
 
     // Seconds the current phase lasts, read off the running timer.
