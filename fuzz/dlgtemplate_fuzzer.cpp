@@ -1,5 +1,5 @@
 // Any text, as a dialog template: refused or parsed, never read out of bounds.
-#include "platform/user/dlgtemplate.h"
+#include "platform/rc/dlgtemplate.h"
 
 #include <cstddef>
 #include <cstdint>

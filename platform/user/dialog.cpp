@@ -3,7 +3,7 @@
 #include "platform/kernel/resource.h"
 #include "platform/user/controls.h"
 #include "platform/user/dialogstate.h"
-#include "platform/user/dlgtemplate.h"
+#include "platform/rc/dlgtemplate.h"
 #include "platform/user/message.h"
 #include "platform/user/msgfilter.h"
 #include "platform/user/port/screen.h"

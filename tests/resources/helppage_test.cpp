@@ -1,7 +1,7 @@
 // The setup program's help page: present in the data folder and in step with the dialog.
 #include "platform/kernel/datafolder.h"
 #include "platform/kernel/resource.h"
-#include "platform/user/dlgtemplate.h"
+#include "platform/rc/dlgtemplate.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>

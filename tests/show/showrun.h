@@ -5,6 +5,7 @@
 #include "show/tavrinapp.h"
 #include "show/tavrinframe.h"
 
+#include "platform/user/timerqueue.h"
 #include "platform/user/window.h"
 
 #include <memory>
@@ -22,6 +23,13 @@ struct ShowRun {
         app->nCmdShow = SW_SHOWMAXIMIZED;
         app->InitInstance();
         frame = static_cast<TavrinFrame*>(app->MainWindow);
+    }
+
+    // Milliseconds until the show's timer falls due, or -1 when no timer runs.
+    static long long timer_left()
+    {
+        const auto due = winuser::next_timer_due();
+        return due ? *due - winuser::now_ms() : -1;
     }
 
     // Ends the window if it is still there, lets `pump` dispatch what that sent, and deletes

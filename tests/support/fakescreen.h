@@ -29,9 +29,9 @@ public:
     HWND focused = nullptr;
     std::string help_page;      // the page last shown, empty when closed
     std::string help_message;   // the message last shown
-    std::vector<MessageBoxSpec> message_boxes;  // every box asked for, in order
-    int message_box_answer = 1;                // what the user chooses in each (IDOK)
     int page_rows = 5;          // whole rows a list box shows
+    std::vector<MessageBoxSpec> message_boxes;  // every box shown
+    int message_box_choice = 0;  // the button id every box returns
     RECT screen_rect{0, 0, 1024, 768};
 
     bool start(std::string*) override { return true; }
@@ -60,16 +60,23 @@ public:
     void wake() override { m_signal.wake(); }
     HCURSOR cursor_from_file(const unsigned char*, std::size_t) override { return nullptr; }
     HICON icon_from_file(const unsigned char*, std::size_t) override { return nullptr; }
-    HCURSOR system_cursor(unsigned) override { return nullptr; }
-    HICON system_icon(unsigned) override { return nullptr; }
-    bool show_help_page(const std::string& host_path, HWND owner) override;
-    void show_help_message(const std::string& title, const std::string& text, HWND owner) override;
-    void close_help() override { help_page.clear(); }
+    // The system's own: a handle of its own for each id.
+    HCURSOR system_cursor(unsigned id) override
+    {
+        return reinterpret_cast<HCURSOR>(static_cast<std::uintptr_t>(0xC000 + id));
+    }
+    HICON system_icon(unsigned id) override
+    {
+        return reinterpret_cast<HICON>(static_cast<std::uintptr_t>(0xA000 + id));
+    }
     int message_box(const MessageBoxSpec& spec) override
     {
         message_boxes.push_back(spec);
-        return message_box_answer;
+        return message_box_choice;
     }
+    bool show_help_page(const std::string& host_path, HWND owner) override;
+    void show_help_message(const std::string& title, const std::string& text, HWND owner) override;
+    void close_help() override { help_page.clear(); }
 
     // The updates for one control that changed `what`.
     int count_updates(HWND control, port::ControlChange what) const;
@@ -78,7 +85,8 @@ private:
     port::LoopSignal m_signal;
 };
 
-// Installs a fresh fake screen under the window layer for as long as it lives.
+// Installs a fresh fake screen under the window layer for as long as it lives; the one before
+// comes back afterwards.
 class Installed {
 public:
     Installed();
@@ -89,6 +97,7 @@ public:
     FakeScreen* operator->() { return &m_screen; }
 
 private:
+    port::Screen* m_previous;
     FakeScreen m_screen;
 };
 

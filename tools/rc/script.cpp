@@ -1,7 +1,7 @@
 #include "tools/rc/script.h"
 
-#include "platform/user/dlgtemplate.h"
-#include "platform/user/dlgtemplate_lexer.h"
+#include "platform/rc/dlgtemplate.h"
+#include "platform/rc/dlgtemplate_lexer.h"
 
 #include <cctype>
 #include <fstream>

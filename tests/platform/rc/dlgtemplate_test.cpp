@@ -1,4 +1,4 @@
-#include "platform/user/dlgtemplate.h"
+#include "platform/rc/dlgtemplate.h"
 
 #include "platform/kernel/resource.h"
 

@@ -3,8 +3,8 @@
 // Not provided: anything for callers; use parse_dialog_template.
 #pragma once
 
-#include "platform/user/dlgtemplate.h"
-#include "platform/user/dlgtemplate_lexer.h"
+#include "platform/rc/dlgtemplate.h"
+#include "platform/rc/dlgtemplate_lexer.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "platform/user/dlgtemplate.h"
+#include "platform/rc/dlgtemplate.h"
 
-#include "platform/user/dlgtemplate_parser.h"
+#include "platform/rc/dlgtemplate_parser.h"
 
 #include <cctype>
 #include <strings.h>
