@@ -41,7 +41,7 @@ function(tavrin_library name)
 endfunction()
 
 # tavrin_test(NAME SOURCES file... [DEPS lib...] [GUI]): a GoogleTest executable under CTest.
-# GUI tests run on Qt's offscreen platform.
+# GUI tests run on Qt's offscreen platform, with the Qt screen installed.
 function(tavrin_test name)
     cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
     find_package(GTest REQUIRED)
@@ -52,6 +52,8 @@ function(tavrin_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} tavrin_testsupport GTest::gtest GTest::gtest_main)
     set(env "TAVRIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};TAVRIN_BUILD_DIR=${PROJECT_BINARY_DIR}")
     if(ARG_GUI)
+        # GUI tests run the window layer on the Qt screen
+        target_link_libraries(${name} PRIVATE platform_qt_installed)
         string(APPEND env ";QT_QPA_PLATFORM=offscreen")
     endif()
     include(GoogleTest)

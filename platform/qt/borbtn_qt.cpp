@@ -21,14 +21,14 @@ public:
 
 }  // namespace
 
-QWidget* make_borbtn(HWND control, QWidget* parent, const CREATESTRUCT& create)
+QWidget* make_borbtn(const port::NativeSpec& spec, QWidget* parent)
 {
-    if (static_cast<DWORD>(create.style) & BBS_BITMAP)
+    if (spec.style & BBS_BITMAP)
         return new PictureLabel(parent);
-    return make_push_button(control, parent, create);
+    return make_push_button(spec, parent);
 }
 
-void native_bitmap_set(HWND control, const BitmapView& bitmap)
+void show_control_bitmap(HWND control, const BitmapView& bitmap)
 {
     auto* view = control_widget<QLabel>(control);
     if (view == nullptr || view->objectName() != QLatin1String("BorBtnBitmap")

@@ -1,4 +1,4 @@
-// Inside the native controls: what the widget files share.
+// Inside the control views: what the widget files share.
 #pragma once
 
 #include "platform/qt/controlnative.h"
@@ -7,11 +7,9 @@
 
 #include <QWidget>
 
-// Reports a notification of `control` to the dialog layer.
-void report_notification(HWND control, WORD code);
-
-// Hands the dialog keys (Tab, Shift+Tab, Return, Enter, Escape) pressed in `widget` to the
-// dialog layer before the widget or Qt's own focus chain sees them.
+// Hands the keys the window layer handles (Tab, Return, Escape, arrows, Home, End, Page Up and
+// Down, without Ctrl or Alt) pressed in `widget` to it before the widget or Qt's own focus
+// chain sees them; the widget gets those the layer leaves.
 void route_dialog_keys(QWidget* widget, HWND control);
 
 // The widget of `control` when it is a `Widget`; null otherwise.
@@ -22,8 +20,14 @@ Widget* control_widget(HWND control)
 }
 
 // The widget factories of the control classes.
-QWidget* make_push_button(HWND control, QWidget* parent, const CREATESTRUCT& create);
-QWidget* make_list_box(HWND control, QWidget* parent, const CREATESTRUCT& create);
-QWidget* make_edit(HWND control, QWidget* parent, const CREATESTRUCT& create);
-QWidget* make_static_text(HWND control, QWidget* parent, const CREATESTRUCT& create);
-QWidget* make_borbtn(HWND control, QWidget* parent, const CREATESTRUCT& create);
+QWidget* make_push_button(const port::NativeSpec& spec, QWidget* parent);
+QWidget* make_list_box(const port::NativeSpec& spec, QWidget* parent);
+QWidget* make_edit(const port::NativeSpec& spec, QWidget* parent);
+QWidget* make_static_text(const port::NativeSpec& spec, QWidget* parent);
+QWidget* make_borbtn(const port::NativeSpec& spec, QWidget* parent);
+
+// Each kind's share of update_control_view.
+void update_push_button(QWidget* widget, const port::ControlState& state, port::ControlUpdate update);
+void update_list_box(QWidget* widget, const port::ControlState& state, port::ControlUpdate update);
+void update_edit(QWidget* widget, const port::ControlState& state, port::ControlUpdate update);
+void update_static_text(QWidget* widget, const port::ControlState& state);

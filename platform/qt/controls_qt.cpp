@@ -1,30 +1,32 @@
 #include "platform/qt/control_qt.h"
 
-#include <QAbstractButton>
+#include "platform/qt/textfit.h"
+#include "platform/user/screenevents.h"
+#include "platform/user/vkeys.h"
+
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
-ControlNotifyHandler notify_handler = nullptr;
-DialogKeyHandler key_handler = nullptr;
-
-constexpr int vk_tab = 0x09;
-constexpr int vk_return = 0x0D;
-constexpr int vk_escape = 0x1B;
-
-// Tab, Shift+Tab (Qt's Backtab), Return, the keypad's Enter and Escape, without Ctrl or Alt.
-int dialog_virtual_key(const QKeyEvent& key)
+// The keys the window layer handles, as its virtual keys; 0 for any other.
+int layer_virtual_key(const QKeyEvent& key)
 {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return 0;
     switch (key.key()) {
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return vk_tab;
+    case Qt::Key_Backtab: return VK_TAB;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return vk_return;
-    case Qt::Key_Escape: return vk_escape;
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
     default: return 0;
     }
 }
@@ -40,15 +42,15 @@ protected:
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
             return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
-        const int virtual_key = dialog_virtual_key(*key);
-        if (virtual_key == 0 || key_handler == nullptr)
+        const int virtual_key = layer_virtual_key(*key);
+        if (virtual_key == 0)
             return QObject::eventFilter(watched, event);
         if (event->type() == QEvent::ShortcutOverride) {
             event->accept();  // deliver it to us as a key press
             return true;
         }
         const bool shift = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
-        return key_handler(m_control, virtual_key, shift);
+        return winuser::report_key(m_control, virtual_key, shift);
     }
 
 private:
@@ -57,21 +59,13 @@ private:
 
 }  // namespace
 
-void report_notification(HWND control, WORD code)
-{
-    if (notify_handler != nullptr)
-        notify_handler(control, code);
-}
-
 void route_dialog_keys(QWidget* widget, HWND control)
 {
     widget->installEventFilter(new DialogKeyFilter(widget, control));
 }
 
-void register_control_widgets(ControlNotifyHandler notify, DialogKeyHandler keys)
+void register_control_widgets()
 {
-    notify_handler = notify;
-    key_handler = keys;
     screen::register_widget_factory("BUTTON", make_push_button);
     screen::register_widget_factory("LISTBOX", make_list_box);
     screen::register_widget_factory("EDIT", make_edit);
@@ -79,34 +73,26 @@ void register_control_widgets(ControlNotifyHandler notify, DialogKeyHandler keys
     screen::register_widget_factory("BorBtn", make_borbtn);
 }
 
-void native_control_set_text(HWND control, const char* text)
+void update_control_view(HWND control, const port::ControlState& state, port::ControlUpdate update)
 {
     QWidget* widget = screen::widget_for(control);
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        button->setText(screen::to_qstring(text));
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(screen::to_qstring(text));
-    else if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull())
-        label->setText(screen::to_qstring(text));
+    if (widget == nullptr)
+        return;
+    switch (state.kind) {
+    case port::ControlKind::push_button: update_push_button(widget, state, update); break;
+    case port::ControlKind::list_box: update_list_box(widget, state, update); break;
+    case port::ControlKind::edit: update_edit(widget, state, update); break;
+    case port::ControlKind::label: update_static_text(widget, state); break;
+    case port::ControlKind::picture: break;
+    }
 }
 
-std::string native_control_text(HWND control)
-{
-    QWidget* widget = screen::widget_for(control);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return screen::to_bytes(edit->text());
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return screen::to_bytes(button->text());
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        return screen::to_bytes(label->text());
-    return {};
-}
-
-void native_dialog_frame(HWND dialog)
+void finish_dialog_frame(HWND dialog)
 {
     QWidget* widget = screen::widget_for(dialog);
     if (widget == nullptr)
         return;
     widget->setFixedSize(widget->size());
     route_dialog_keys(widget, dialog);
+    screen::fit_static_texts(dialog);
 }

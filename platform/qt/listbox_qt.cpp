@@ -1,18 +1,20 @@
 #include "platform/qt/listbox_qt.h"
 
 #include "platform/user/controls.h"
+#include "platform/user/screenevents.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace {
 
-// Programmatic changes never notify, as the old list box reports only what the user does.
-struct Quiet {
-    explicit Quiet(int& depth) : m_depth(depth) { ++m_depth; }
-    ~Quiet() { --m_depth; }
-    Quiet(const Quiet&) = delete;
-    Quiet& operator=(const Quiet&) = delete;
+// Changes the view makes while it shows the layer's state are not the user's.
+struct Applying {
+    explicit Applying(int& depth) : m_depth(depth) { ++m_depth; }
+    ~Applying() { --m_depth; }
+    Applying(const Applying&) = delete;
+    Applying& operator=(const Applying&) = delete;
     int& m_depth;
 };
 
@@ -21,15 +23,16 @@ const QEvent::Type announce_event = static_cast<QEvent::Type>(QEvent::registerEv
 
 }  // namespace
 
-ListBoxWidget::ListBoxWidget(QWidget* parent, HWND control, DWORD style)
-    : QListView(parent), m_control(control), m_notify(style & LBS_NOTIFY),
-      m_sorted(style & LBS_SORT)
+ListBoxWidget::ListBoxWidget(QWidget* parent, HWND control, DWORD style,
+                             const port::ListBoxState* state)
+    : QListView(parent), m_state(state), m_control(control)
 {
-    m_rows = new ListRows(this);
+    m_rows = new ListRows(this, &state->rows);
     setModel(m_rows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::NoSelection);  // the layer selects
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);  // the scroll value is the top row
     setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
                                                       : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
@@ -38,78 +41,83 @@ ListBoxWidget::ListBoxWidget(QWidget* parent, HWND control, DWORD style)
         setFrameShape(QFrame::NoFrame);
     // Reached by Tab only with a tab stop; the mouse always reaches it.
     setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { selection_changed(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (m_applying == 0 && m_state != nullptr)
+            winuser::report_list_top(m_control, value);
+    });
 }
 
-int ListBoxWidget::add_row(std::string text)
+void ListBoxWidget::show_change(port::ControlUpdate update)
 {
-    const int index = m_sorted ? m_rows->sorted_position(text) : row_count();
-    return insert_row(index, std::move(text));
-}
-
-int ListBoxWidget::insert_row(int index, std::string text)
-{
-    if (index < -1 || index > row_count())
-        return -1;
-    if (index == -1 || index == row_count())
-        return append_row(std::move(text));
-    Quiet quiet(m_quiet);
-    m_rows->insert(index, std::move(text));
-    return index;
-}
-
-int ListBoxWidget::append_row(std::string text)
-{
-    if (!m_rows->has_unannounced())
-        QCoreApplication::postEvent(this, new QEvent(announce_event));
-    m_rows->append(std::move(text));
-    return row_count() - 1;
-}
-
-int ListBoxWidget::remove_row(int index)
-{
-    if (index < 0 || index >= row_count())
-        return -1;
-    Quiet quiet(m_quiet);
-    m_rows->remove(index);
-    return row_count();
-}
-
-void ListBoxWidget::clear_rows()
-{
-    Quiet quiet(m_quiet);
-    m_rows->clear();
-}
-
-bool ListBoxWidget::row_text(int index, std::string* text) const
-{
-    if (index < 0 || index >= row_count())
-        return false;
-    *text = m_rows->at(index);
-    return true;
-}
-
-int ListBoxWidget::selected_row() const
-{
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? -1 : selected.front().row();
-}
-
-bool ListBoxWidget::select_row(int index)
-{
-    if (index < -1 || index >= row_count())
-        return false;
-    announce_rows();
-    Quiet quiet(m_quiet);
-    if (index == -1) {
-        clearSelection();
-        return true;
+    if (m_state == nullptr)
+        return;
+    switch (update.what) {
+    case port::ControlChange::row_appended:
+        if (update.index == m_rows->announced())  // the first of a batch
+            QCoreApplication::postEvent(this, new QEvent(announce_event));
+        break;
+    case port::ControlChange::row_inserted: {
+        Applying applying(m_applying);
+        m_rows->inserted(update.index);
+        break;
     }
-    const QModelIndex row = m_rows->index(index);
-    selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
-    scrollTo(row);
-    return true;
+    case port::ControlChange::row_removed: {
+        Applying applying(m_applying);
+        m_rows->removed(update.index);
+        break;
+    }
+    case port::ControlChange::rows_reset: {
+        Applying applying(m_applying);
+        m_rows->reset();
+        show_top();
+        break;
+    }
+    case port::ControlChange::selection: show_selection(); break;
+    case port::ControlChange::top: show_top(); break;
+    default: break;
+    }
+}
+
+int ListBoxWidget::page_rows()
+{
+    announce_rows();
+    const int row_height = m_rows->rowCount() > 0 ? sizeHintForRow(0) : fontMetrics().height();
+    return std::max(1, viewport()->height() / std::max(row_height, 1));
+}
+
+void ListBoxWidget::detach()
+{
+    Applying applying(m_applying);
+    m_rows->detach();
+    m_state = nullptr;
+}
+
+void ListBoxWidget::show_selection()
+{
+    announce_rows();
+    Applying applying(m_applying);
+    const int row = m_state->selection;
+    if (row < 0 || row >= m_rows->rowCount()) {
+        selectionModel()->clear();
+    } else {
+        selectionModel()->setCurrentIndex(m_rows->index(row), QItemSelectionModel::ClearAndSelect);
+    }
+    show_top();
+}
+
+void ListBoxWidget::show_top()
+{
+    Applying applying(m_applying);
+    verticalScrollBar()->setValue(m_state ? m_state->top : 0);
+}
+
+void ListBoxWidget::updateGeometries()
+{
+    // The scroll range is set here, after a layout: the top row may only now be reachable.
+    Applying applying(m_applying);
+    QListView::updateGeometries();
+    if (m_state != nullptr)
+        verticalScrollBar()->setValue(m_state->top);
 }
 
 bool ListBoxWidget::event(QEvent* event)
@@ -129,104 +137,51 @@ void ListBoxWidget::announce_rows()
     // Events reach the widget while it makes its model (the model's ChildAdded).
     if (m_rows == nullptr || !m_rows->has_unannounced())
         return;
-    Quiet quiet(m_quiet);
+    Applying applying(m_applying);
     m_rows->announce();
+}
+
+int ListBoxWidget::row_at(const QMouseEvent& event) const
+{
+    const QModelIndex row = indexAt(event.position().toPoint());
+    return row.isValid() ? row.row() : -1;
 }
 
 void ListBoxWidget::mousePressEvent(QMouseEvent* event)
 {
-    m_in_mouse = true;
-    QListView::mousePressEvent(event);
-    m_in_mouse = false;
-    // A click on a row reports a selection change even when it was already selected.
-    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
-        notify(LBN_SELCHANGE);
+    QListView::mousePressEvent(event);  // the focus
+    const int row = row_at(*event);
+    if (event->button() == Qt::LeftButton && row >= 0)
+        winuser::report_list_click(m_control, row, false);
+}
+
+void ListBoxWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();  // no dragging of the selection or of rows
 }
 
 void ListBoxWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    m_in_mouse = true;
-    QListView::mouseDoubleClickEvent(event);
-    m_in_mouse = false;
-    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
-        notify(LBN_DBLCLK);
+    const int row = row_at(*event);
+    if (event->button() == Qt::LeftButton && row >= 0)
+        winuser::report_list_click(m_control, row, true);
 }
 
-void ListBoxWidget::focusInEvent(QFocusEvent* event)
+QWidget* make_list_box(const port::NativeSpec& spec, QWidget* parent)
 {
-    QListView::focusInEvent(event);
-    report_notification(m_control, LBN_SETFOCUS);
-}
-
-void ListBoxWidget::focusOutEvent(QFocusEvent* event)
-{
-    QListView::focusOutEvent(event);
-    report_notification(m_control, LBN_KILLFOCUS);
-}
-
-void ListBoxWidget::selection_changed()
-{
-    if (m_quiet == 0 && !m_in_mouse)
-        notify(LBN_SELCHANGE);  // moved by the keyboard
-}
-
-void ListBoxWidget::notify(WORD code)
-{
-    if (m_notify)
-        report_notification(m_control, code);
-}
-
-QWidget* make_list_box(HWND control, QWidget* parent, const CREATESTRUCT& create)
-{
-    auto* list = new ListBoxWidget(parent, control, static_cast<DWORD>(create.style));
-    route_dialog_keys(list, control);
+    auto* list = new ListBoxWidget(parent, spec.hwnd, spec.style, &spec.control->list);
+    route_dialog_keys(list, spec.hwnd);
     return list;
 }
 
-int native_list_add(HWND control, const char* text)
+void update_list_box(QWidget* widget, const port::ControlState&, port::ControlUpdate update)
 {
-    auto* list = control_widget<ListBoxWidget>(control);
-    return list ? list->add_row(text ? text : "") : -1;
+    if (auto* list = qobject_cast<ListBoxWidget*>(widget))
+        list->show_change(update);
 }
 
-int native_list_insert(HWND control, int index, const char* text)
+int list_view_page_rows(HWND control)
 {
     auto* list = control_widget<ListBoxWidget>(control);
-    return list ? list->insert_row(index, text ? text : "") : -1;
-}
-
-int native_list_delete(HWND control, int index)
-{
-    auto* list = control_widget<ListBoxWidget>(control);
-    return list ? list->remove_row(index) : -1;
-}
-
-void native_list_reset(HWND control)
-{
-    if (auto* list = control_widget<ListBoxWidget>(control))
-        list->clear_rows();
-}
-
-int native_list_count(HWND control)
-{
-    auto* list = control_widget<ListBoxWidget>(control);
-    return list ? list->row_count() : -1;
-}
-
-bool native_list_text(HWND control, int index, std::string* text)
-{
-    auto* list = control_widget<ListBoxWidget>(control);
-    return list && list->row_text(index, text);
-}
-
-int native_list_selection(HWND control)
-{
-    auto* list = control_widget<ListBoxWidget>(control);
-    return list ? list->selected_row() : -1;
-}
-
-bool native_list_select(HWND control, int index)
-{
-    auto* list = control_widget<ListBoxWidget>(control);
-    return list && list->select_row(index);
+    return list ? list->page_rows() : 1;
 }

@@ -2,10 +2,10 @@
 
 #include "platform/qt/qtstrings.h"
 
-#include <algorithm>
-#include <cassert>
-
-ListRows::ListRows(QObject* parent) : QAbstractListModel(parent) {}
+ListRows::ListRows(QObject* parent, const std::vector<std::string>* rows)
+    : QAbstractListModel(parent), m_rows(rows)
+{
+}
 
 int ListRows::rowCount(const QModelIndex& parent) const
 {
@@ -14,12 +14,22 @@ int ListRows::rowCount(const QModelIndex& parent) const
 
 QVariant ListRows::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_announced)
+    const int row = index.isValid() && index.row() < m_announced ? stored_row(index.row()) : -1;
+    if (row < 0 || row >= stored())
         return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    // Made only for the rows a view asks about: the visible ones, or a keyboard search.
-    return screen::to_qstring(at(index.row()).c_str());
+    // Made only for the rows a view asks about: the visible ones.
+    return screen::to_qstring((*m_rows)[static_cast<std::size_t>(row)].c_str());
+}
+
+int ListRows::stored_row(int row) const
+{
+    if (m_pending == Pending::none || row < m_pending_index)
+        return row;
+    if (m_pending == Pending::inserting)
+        return row + 1;
+    return row == m_pending_index ? -1 : row - 1;  // the removed row is gone already
 }
 
 Qt::ItemFlags ListRows::flags(const QModelIndex& index) const
@@ -29,50 +39,34 @@ Qt::ItemFlags ListRows::flags(const QModelIndex& index) const
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
-int ListRows::sorted_position(const std::string& text) const
+void ListRows::inserted(int index)
 {
-    // std::string compares through char_traits<char>, which orders bytes as unsigned char.
-    const auto greater = m_in_order
-        ? std::upper_bound(m_rows.begin(), m_rows.end(), text)
-        : std::find_if(m_rows.begin(), m_rows.end(), [&](const std::string& row) { return row > text; });
-    return static_cast<int>(greater - m_rows.begin());
-}
-
-void ListRows::append(std::string text)
-{
-    m_in_order = m_in_order && (m_rows.empty() || m_rows.back() <= text);
-    m_rows.push_back(std::move(text));
-}
-
-void ListRows::insert(int index, std::string text)
-{
-    assert(index >= 0 && index <= size());
-    announce();
-    const auto at_index = m_rows.begin() + index;
-    m_in_order = m_in_order && (index == 0 || *(at_index - 1) <= text)
-        && (index == size() || text <= *at_index);
+    if (index >= m_announced)
+        return;  // inside the tail, which stays the last rows
+    m_pending = Pending::inserting;
+    m_pending_index = index;
     beginInsertRows(QModelIndex(), index, index);
-    m_rows.insert(at_index, std::move(text));
-    m_announced = size();
+    m_pending = Pending::none;
+    ++m_announced;
     endInsertRows();
 }
 
-void ListRows::remove(int index)
+void ListRows::removed(int index)
 {
-    assert(index >= 0 && index < size());
-    announce();
+    if (index >= m_announced)
+        return;
+    m_pending = Pending::removing;
+    m_pending_index = index;
     beginRemoveRows(QModelIndex(), index, index);
-    m_rows.erase(m_rows.begin() + index);
-    m_announced = size();
+    m_pending = Pending::none;
+    --m_announced;
     endRemoveRows();
 }
 
-void ListRows::clear()
+void ListRows::reset()
 {
     beginResetModel();
-    m_rows.clear();
     m_announced = 0;
-    m_in_order = true;
     endResetModel();
 }
 
@@ -82,8 +76,16 @@ void ListRows::announce()
     if (m_announcing || !has_unannounced())
         return;
     m_announcing = true;
-    beginInsertRows(QModelIndex(), m_announced, size() - 1);
-    m_announced = size();
+    beginInsertRows(QModelIndex(), m_announced, stored() - 1);
+    m_announced = stored();
     endInsertRows();
     m_announcing = false;
+}
+
+void ListRows::detach()
+{
+    beginResetModel();
+    m_rows = nullptr;
+    m_announced = 0;
+    endResetModel();
 }

@@ -60,9 +60,8 @@ Qt::WindowFlags top_level_flags(DWORD style)
 QWidget* make_widget(const NativeSpec& spec, QWidget* parent)
 {
     auto factory = factories().find(upper(spec.class_name));
-    if (factory != factories().end() && spec.create_struct != nullptr)
-        return factory->second(spec.hwnd, parent,
-                               *static_cast<const CREATESTRUCT*>(spec.create_struct));
+    if (factory != factories().end() && spec.control != nullptr)
+        return factory->second(spec, parent);
     return new SurfaceWidget(spec.hwnd, parent);
 }
 
@@ -73,6 +72,10 @@ void track_focus()
         return;
     connected = true;
     QObject::connect(qApp, &QApplication::focusChanged, [](QWidget*, QWidget* now) {
+        // The old dialogs always draw the focus, however it came there; Qt's styles draw it
+        // only after the keyboard moved it.
+        if (now != nullptr)
+            now->window()->setAttribute(Qt::WA_KeyboardFocusChange, true);
         winuser::report_focus(now ? hwnd_for(now) : nullptr);
     });
 }
@@ -183,8 +186,10 @@ void native_set_enabled(HWND hwnd, bool enabled)
 
 void native_set_focus(HWND hwnd)
 {
-    if (QWidget* widget = widget_for(hwnd))
+    if (QWidget* widget = widget_for(hwnd)) {
+        widget->window()->setAttribute(Qt::WA_KeyboardFocusChange, true);
         widget->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void native_present(HWND hwnd, RECT surface_rect)

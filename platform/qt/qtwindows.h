@@ -7,6 +7,7 @@
 // widget the factory makes (a push button, a list box ...), parented to the parent's widget.
 #pragma once
 
+#include "platform/qt/screen.h"
 #include "platform/user/window.h"
 
 class QWidget;
@@ -18,7 +19,7 @@ HWND hwnd_for(const QWidget* widget);    // the window of the widget or of its n
 
 // Makes the widget for a new window of a class; `parent` is the parent window's widget (null
 // for a top-level window). The factory returns null to refuse, which fails CreateWindow.
-using WidgetFactory = QWidget* (*)(HWND hwnd, QWidget* parent, const CREATESTRUCT& create);
+using WidgetFactory = QWidget* (*)(const NativeSpec& spec, QWidget* parent);
 
 // Class names compare without regard to letter case; a later registration replaces one.
 void register_widget_factory(const char* class_name, WidgetFactory factory);

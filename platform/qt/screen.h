@@ -1,4 +1,5 @@
-// The screen behind the window layer: native windows, presenting surfaces, waiting for input.
+// The Qt screen behind the window layer: native windows, presenting surfaces, waiting for
+// input. QtScreen (qtscreen.h) hands the window layer these through its screen interface.
 // Provides: screen_start, screen_geometry, native_* for one native window per HWND,
 //   pump_events / wait_for_events / wake_event_loop, and the cursors and icons of the screen.
 // Not provided: anything a program calls directly (see platform/user); Qt types (this header
@@ -8,6 +9,7 @@
 // input back to it (platform/user/screenevents.h).
 #pragma once
 
+#include "platform/user/port/screen.h"
 #include "platform/wintypes.h"
 
 #include <cstddef>
@@ -22,18 +24,8 @@ bool screen_running();
 
 RECT screen_geometry();  // the primary screen, in screen coordinates
 
-enum class NativeShow { hide, normal, minimized, maximized, covering };
-
-struct NativeSpec {
-    HWND hwnd;
-    HWND parent;          // null for a top-level window
-    const char* class_name;
-    const char* title;
-    DWORD style;
-    DWORD ex_style;
-    RECT rect;            // screen coordinates, or the parent's surface coordinates
-    LPVOID create_struct; // the CREATESTRUCT handed to a control factory
-};
+using port::NativeShow;
+using port::NativeSpec;
 
 bool native_create(const NativeSpec& spec);  // false: no screen, or the factory refused
 void native_destroy(HWND hwnd);

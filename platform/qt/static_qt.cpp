@@ -4,20 +4,26 @@
 
 #include <QLabel>
 
-QWidget* make_static_text(HWND, QWidget* parent, const CREATESTRUCT& create)
+QWidget* make_static_text(const port::NativeSpec& spec, QWidget* parent)
 {
-    const DWORD style = static_cast<DWORD>(create.style);
-    auto* label = new QLabel(screen::to_qstring(create.lpszName), parent);
+    auto* label = new QLabel(screen::to_qstring(spec.control->text.c_str()), parent);
     label->setTextFormat(Qt::PlainText);
     Qt::Alignment horizontal = Qt::AlignLeft;
-    if ((style & 0x3) == SS_CENTER)
+    if ((spec.style & 0x3) == SS_CENTER)
         horizontal = Qt::AlignHCenter;
-    else if ((style & 0x3) == SS_RIGHT)
+    else if ((spec.style & 0x3) == SS_RIGHT)
         horizontal = Qt::AlignRight;
     label->setAlignment(horizontal | Qt::AlignTop);
     // A static breaks its text at words when it has room for more than one line; in a
     // one-line static a word that does not fit is cut at the edge rather than lost.
-    label->setWordWrap(create.cy >= 2 * label->fontMetrics().height());
+    label->setWordWrap(spec.rect.bottom - spec.rect.top >= 2 * label->fontMetrics().height());
     label->setFocusPolicy(Qt::NoFocus);
     return label;
+}
+
+void update_static_text(QWidget* widget, const port::ControlState& state)
+{
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (label != nullptr && label->pixmap().isNull())
+        label->setText(screen::to_qstring(state.text.c_str()));
 }

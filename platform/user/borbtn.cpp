@@ -2,6 +2,7 @@
 #include "platform/gdi/surface.h"
 #include "platform/user/control.h"
 #include "platform/user/controls.h"
+#include "platform/user/port/screen.h"
 #include "platform/user/resources.h"
 
 namespace winuser {
@@ -14,7 +15,7 @@ void show_own_bitmap(HWND control, HINSTANCE instance)
     HBITMAP bitmap = LoadBitmap(instance, MAKEINTRESOURCE(id));
     BitmapView view{};
     if (bitmap != nullptr && view_bitmap(bitmap, &view))
-        native_bitmap_set(control, view);  // copies the pixels
+        port::the_screen().show_bitmap(control, view);  // copies the pixels
     if (bitmap != nullptr)
         DeleteObject(bitmap);
 }
@@ -31,6 +32,8 @@ LRESULT CALLBACK borbtn_proc(HWND control, UINT message, WPARAM wparam, LPARAM l
             show_own_bitmap(control, create->hInstance);
         return 0;
     }
+    if (!(static_cast<DWORD>(GetWindowLong(control, GWL_STYLE)) & BBS_BITMAP))
+        return button_proc(control, message, wparam, lparam);
     return control_default(control, message, wparam, lparam);
 }
 

@@ -1,27 +1,23 @@
 #include "platform/user/control.h"
 
 #include "platform/user/controls.h"
-#include "platform/user/dialogstate.h"
 #include "platform/user/message.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace winuser {
-namespace {
-
-bool key_from_control(HWND control, int virtual_key, bool shift)
-{
-    return dialog_key(control, virtual_key, shift);
-}
-
-}  // namespace
 
 LRESULT control_default(HWND control, UINT message, WPARAM wparam, LPARAM lparam)
 {
     if (message == WM_SETTEXT) {
         const LRESULT stored = DefWindowProc(control, message, wparam, lparam);
-        native_control_set_text(control, reinterpret_cast<const char*>(lparam));
+        port::ControlState* state = control_state(control);
+        if (state != nullptr && state->kind != port::ControlKind::picture) {
+            const char* text = reinterpret_cast<const char*>(lparam);
+            state->text = text ? text : "";
+            show_change(control, port::ControlChange::text);
+        }
         return stored;
     }
     return DefWindowProc(control, message, wparam, lparam);
@@ -59,7 +55,6 @@ bool register_control_classes()
         {"BUTTON", button_proc}, {"LISTBOX", listbox_proc}, {"EDIT", edit_proc},
         {"STATIC", static_proc}, {"BorBtn", borbtn_proc},
     };
-    register_control_widgets(notify_parent, key_from_control);
     for (const ClassEntry& entry : classes) {
         WNDCLASS existing{};
         if (GetClassInfo(nullptr, entry.name, &existing))

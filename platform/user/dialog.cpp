@@ -1,15 +1,12 @@
 #include "platform/user/dialog.h"
 
-#include "platform/qt/textfit.h"
-
 #include "platform/kernel/resource.h"
-#include "platform/qt/controlnative.h"
-#include "platform/qt/dialogfont.h"
 #include "platform/user/controls.h"
 #include "platform/user/dialogstate.h"
 #include "platform/user/dlgtemplate.h"
 #include "platform/user/message.h"
 #include "platform/user/msgfilter.h"
+#include "platform/user/port/screen.h"
 #include "platform/user/windowstate.h"
 
 #include <string>
@@ -64,7 +61,7 @@ bool dialog_units(DialogBaseUnits* units)
 {
     int letters_width = 0;
     int height = 0;
-    if (!dialog_font_metrics(&letters_width, &height))
+    if (!port::the_screen().dialog_font_metrics(&letters_width, &height))
         return false;
     *units = DialogBaseUnits{average_char_width(letters_width), height < 1 ? 1 : height};
     return true;
@@ -91,7 +88,6 @@ HWND create_dialog_window(const DialogTemplate& form, HINSTANCE instance, HWND p
                                  r.bottom - r.top, parent, nullptr, instance, nullptr);
     if (dialog == nullptr)
         return fail("dialog " + form.name + " of class " + class_name + ": " + window_error());
-    native_dialog_frame(dialog);
     for (const DialogItem& item : form.items) {
         HWND control = create_control(dialog, item, record->units, instance);
         if (control == nullptr) {
@@ -101,8 +97,13 @@ HWND create_dialog_window(const DialogTemplate& form, HINSTANCE instance, HWND p
                         + " of class " + item.class_name + ": " + why);
         }
         record->controls.push_back(control);
+        if (record->default_id == 0 && item.class_name == "BUTTON"
+            && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            record->default_id = item.id;
     }
-    screen::fit_static_texts(dialog);
+    if (record->default_id == 0)
+        record->default_id = IDOK;  // what the dialog manager presses when none is marked
+    port::the_screen().finish_dialog(dialog);
     return dialog;
 }
 

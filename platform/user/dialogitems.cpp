@@ -1,7 +1,7 @@
-#include "platform/qt/dialogfont.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialogstate.h"
 #include "platform/user/message.h"
+#include "platform/user/port/screen.h"
 
 using namespace winuser;
 
@@ -43,7 +43,7 @@ LONG GetDialogBaseUnits()
 {
     int letters_width = 0;
     int height = 0;
-    if (!dialog_font_metrics(&letters_width, &height))
+    if (!port::the_screen().dialog_font_metrics(&letters_width, &height))
         return MAKELONG(8, 16);  // no screen: a plain 8 x 16 cell
     return MAKELONG(static_cast<WORD>(average_char_width(letters_width)),
                     static_cast<WORD>(height));

@@ -1,3 +1,4 @@
+#include "platform/user/control.h"
 #include "platform/user/controls.h"
 #include "platform/user/dialog.h"
 #include "platform/user/dialognav.h"
@@ -6,44 +7,47 @@
 #include "platform/user/vkeys.h"
 #include "platform/user/windowtable.h"
 
-#include <strings.h>
-
 using namespace winuser;
 
 namespace {
 
 bool shift_down = false;  // as the key messages through IsDialogMessage tell it
 
-bool is_class(HWND hwnd, const char* name)
+port::ControlKind kind_of(HWND hwnd)
 {
-    const WindowRecord* window = find_window(hwnd);
-    return window != nullptr && strcasecmp(window->window_class->name.c_str(), name) == 0;
+    const port::ControlState* state = control_state(hwnd);
+    return state ? state->kind : port::ControlKind::label;
 }
 
-bool is_push_button(HWND hwnd, DWORD style)
+NavControl nav_control(HWND hwnd)
 {
-    const DWORD type = style & BS_TYPEMASK;
-    return is_class(hwnd, "BUTTON") && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+    const WindowRecord* window = find_window(hwnd);
+    const port::ControlState* state = control_state(hwnd);
+    if (window == nullptr)
+        return NavControl{0, false, false, false, false, false, false};
+    const port::ControlKind kind = state ? state->kind : port::ControlKind::label;
+    const bool push = kind == port::ControlKind::push_button;
+    return NavControl{window->id,
+                      (window->style & WS_TABSTOP) != 0,
+                      window->visible && window->enabled,
+                      push,
+                      push && state->button.is_default,
+                      (window->style & WS_GROUP) != 0,
+                      kind != port::ControlKind::label && kind != port::ControlKind::picture};
 }
 
 std::vector<NavControl> nav_controls(const DialogRecord& dialog)
 {
     std::vector<NavControl> controls;
-    for (HWND hwnd : dialog.controls) {
-        const WindowRecord* window = find_window(hwnd);
-        const DWORD style = window ? window->style : 0;
-        const bool push = window && is_push_button(hwnd, style);
-        controls.push_back(NavControl{window ? window->id : 0, (style & WS_TABSTOP) != 0,
-                                      window && window->visible && window->enabled, push,
-                                      push && (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON});
-    }
+    for (HWND hwnd : dialog.controls)
+        controls.push_back(nav_control(hwnd));
     return controls;
 }
 
-// The index of the control that has the focus or holds the window that has it; -1: none.
-int focus_index(const DialogRecord& dialog)
+// The index of `hwnd` or of the control holding it; -1: none.
+int control_index(const DialogRecord& dialog, HWND hwnd)
 {
-    for (HWND at = GetFocus(); at != nullptr; at = GetParent(at)) {
+    for (HWND at = hwnd; at != nullptr; at = GetParent(at)) {
         for (std::size_t i = 0; i < dialog.controls.size(); ++i) {
             if (dialog.controls[i] == at)
                 return static_cast<int>(i);
@@ -57,21 +61,47 @@ LPARAM command_source(HWND control, WORD code)
     return MAKELONG(LOWORD(reinterpret_cast<std::uintptr_t>(control)), code);
 }
 
-void move_focus(const DialogRecord& record, bool backwards)
+void focus_control(const DialogRecord& record, int index)
 {
-    const int next = next_tab_stop(nav_controls(record), focus_index(record), backwards);
-    if (next < 0)
+    if (index < 0)
         return;
-    HWND target = record.controls[static_cast<std::size_t>(next)];
+    HWND target = record.controls[static_cast<std::size_t>(index)];
     SetFocus(target);
-    if (is_class(target, "EDIT") && IsWindow(target))
-        SendMessage(target, EM_SETSEL, 0, MAKELONG(0, 0xFFFF));  // tabbing in selects all
+    if (kind_of(target) == port::ControlKind::edit && IsWindow(target))
+        SendMessage(target, EM_SETSEL, 0, MAKELONG(0, 0xFFFF));  // moving in selects all
 }
 
 void press(HWND dialog, int id)
 {
     HWND button = GetDlgItem(dialog, id);
     SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), command_source(button, BN_CLICKED));
+}
+
+bool is_arrow(int virtual_key)
+{
+    return virtual_key == static_cast<int>(VK_UP) || virtual_key == static_cast<int>(VK_DOWN)
+           || virtual_key == static_cast<int>(VK_LEFT) || virtual_key == static_cast<int>(VK_RIGHT);
+}
+
+// Arrows, Home, End, Page Up / Down: a list box moves its selection, an edit its caret, and
+// for any other control the arrows move the focus within its group.
+bool navigation_key(const DialogRecord& record, HWND dialog, HWND hwnd, int virtual_key)
+{
+    const int index = control_index(record, hwnd == dialog ? GetFocus() : hwnd);
+    if (index < 0)
+        return false;
+    HWND focused = record.controls[static_cast<std::size_t>(index)];
+    switch (kind_of(focused)) {
+    case port::ControlKind::list_box: return list_key(focused, virtual_key);
+    case port::ControlKind::edit: return false;
+    default: break;
+    }
+    if (!is_arrow(virtual_key))
+        return false;
+    const bool backwards = virtual_key == static_cast<int>(VK_UP)
+                           || virtual_key == static_cast<int>(VK_LEFT);
+    focus_control(record, next_in_group(nav_controls(record), index, backwards));
+    return true;
 }
 
 }  // namespace
@@ -85,15 +115,26 @@ bool dialog_key(HWND hwnd, int virtual_key, bool shift)
     if (record == nullptr)
         return false;
     switch (virtual_key) {
-    case VK_TAB:
-        move_focus(*record, shift);
+    case VK_TAB: {
+        const int from = control_index(*record, GetFocus());
+        focus_control(*record, next_tab_stop(nav_controls(*record), from, shift));
         return true;
+    }
     case VK_RETURN:
-        press(dialog, enter_command_id(nav_controls(*record), focus_index(*record)));
+        press(dialog, enter_command_id(nav_controls(*record), control_index(*record, GetFocus())));
         return true;
     case VK_ESCAPE:
         press(dialog, IDCANCEL);
         return true;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+        return navigation_key(*record, dialog, hwnd, virtual_key);
     default:
         return false;
     }

@@ -29,6 +29,28 @@ int next_tab_stop(const std::vector<NavControl>& controls, int from, bool backwa
     return -1;
 }
 
+int next_in_group(const std::vector<NavControl>& controls, int from, bool backwards)
+{
+    const int count = static_cast<int>(controls.size());
+    if (from < 0 || from >= count)
+        return -1;
+    int start = from;
+    while (start > 0 && !controls[static_cast<std::size_t>(start)].group_start)
+        --start;
+    int end = from + 1;
+    while (end < count && !controls[static_cast<std::size_t>(end)].group_start)
+        ++end;
+    const int size = end - start;
+    for (int step = 1; step < size; ++step) {
+        const int offset = backwards ? size - step : step;
+        const int index = start + (from - start + offset) % size;
+        const NavControl& control = controls[static_cast<std::size_t>(index)];
+        if (control.usable && control.focusable)
+            return index;
+    }
+    return from;
+}
+
 int enter_command_id(const std::vector<NavControl>& controls, int focus)
 {
     if (focus >= 0 && focus < static_cast<int>(controls.size())) {

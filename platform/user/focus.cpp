@@ -1,6 +1,7 @@
 #include "platform/user/focus.h"
 
-#include "platform/qt/screen.h"
+#include "platform/user/port/screen.h"
+#include "platform/user/dialogstate.h"
 #include "platform/user/message.h"
 #include "platform/user/screenevents.h"
 #include "platform/user/window.h"
@@ -31,6 +32,8 @@ HWND move_focus(HWND gained)
         SendMessage(lost, WM_KILLFOCUS, reinterpret_cast<WPARAM>(gained), 0);
     if (gained != nullptr && focus_window == gained && IsWindow(gained))
         SendMessage(gained, WM_SETFOCUS, reinterpret_cast<WPARAM>(lost), 0);
+    if (gained != nullptr && focus_window == gained && IsWindow(gained))
+        follow_focus(gained);
     return lost;
 }
 
@@ -60,7 +63,7 @@ HWND SetFocus(HWND hwnd)
     }
     HWND lost = winuser::move_focus(hwnd);
     if (hwnd != nullptr)
-        screen::native_set_focus(hwnd);
+        port::the_screen().set_focus(hwnd);
     return lost;
 }
 

@@ -1,22 +1,22 @@
 #include "platform/user/help.h"
 
 #include "platform/kernel/datafolder.h"
-#include "platform/qt/helpviewer.h"
 #include "platform/user/helpfile.h"
+#include "platform/user/port/screen.h"
 
 #include <cstring>
 
 BOOL show_help_from(const std::string& folder, LPCSTR file, UINT command)
 {
     if (command == HELP_QUIT) {
-        help_viewer_close();
+        port::the_screen().close_help();
         return TRUE;
     }
     const HelpFileLookup page = find_help_file(file, folder);
-    if (page.ok && help_viewer_show_page(page.path))
+    if (page.ok && port::the_screen().show_help_page(page.path))
         return TRUE;
     const std::string name = file ? std::string(file, strnlen(file, 260)) : std::string();
-    help_viewer_show_message("Help", "The help file \"" + name + "\" could not be found.");
+    port::the_screen().show_help_message("Help", "The help file \"" + name + "\" could not be found.");
     return FALSE;
 }
 

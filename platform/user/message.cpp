@@ -1,7 +1,7 @@
 #include "platform/user/message.h"
 
 #include "platform/kernel/profile.h"
-#include "platform/qt/screen.h"
+#include "platform/user/port/screen.h"
 #include "platform/user/screenevents.h"
 #include "platform/user/timerqueue.h"
 #include "platform/user/window.h"
@@ -79,7 +79,7 @@ void wait_for_anything()
         const std::int64_t left = *due - now_ms();
         timeout = left <= 0 ? 0 : static_cast<int>(left > 0x7FFFFFFF ? 0x7FFFFFFF : left);
     }
-    screen::wait_for_events(timeout);
+    port::the_screen().wait(timeout);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ BOOL GetMessage(MSG* msg, HWND, UINT, UINT)
     if (msg == nullptr)
         return FALSE;
     for (;;) {
-        screen::pump_events();
+        port::the_screen().pump();
         if (take_message(msg, true)) {
             queue().last_time = static_cast<LONG>(msg->time);
             return msg->message == WM_QUIT ? FALSE : TRUE;
@@ -102,14 +102,14 @@ BOOL PeekMessage(MSG* msg, HWND, UINT, UINT, UINT remove)
 {
     if (msg == nullptr)
         return FALSE;
-    screen::pump_events();
+    port::the_screen().pump();
     return take_message(msg, (remove & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 
 BOOL WaitMessage()
 {
     MSG ignored;
-    screen::pump_events();
+    port::the_screen().pump();
     if (!take_message(&ignored, false))
         wait_for_anything();
     return TRUE;
@@ -120,7 +120,7 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     if (hwnd != nullptr && !IsWindow(hwnd))
         return FALSE;
     queue().posted.push_back(make_message(hwnd, message, wparam, lparam, 0));
-    screen::wake_event_loop();
+    port::the_screen().wake();
     return TRUE;
 }
 
@@ -141,7 +141,7 @@ void PostQuitMessage(int exit_code)
 {
     queue().quit = true;
     queue().quit_code = exit_code;
-    screen::wake_event_loop();
+    port::the_screen().wake();
 }
 
 BOOL TranslateMessage(const MSG* msg)

@@ -1,11 +1,15 @@
 #include "platform/user/messagebox.h"
 
-#include "platform/qt/messagebox_qt.h"
+#include "platform/user/port/messagebox.h"
+#include "platform/user/port/screen.h"
 #include "platform/user/window.h"
 
 #include <algorithm>
 
 namespace {
+
+using port::MessageBoxButton;
+using port::MessageBoxIcon;
 
 // The buttons of each MB_ type, left to right, as the old box laid them out.
 const std::vector<MessageBoxButton>* buttons_of(UINT type)
@@ -50,7 +54,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     const std::vector<MessageBoxButton>* buttons = buttons_of(type);
     if (buttons == nullptr)
         return 0;
-    MessageBoxSpec spec;
+    port::MessageBoxSpec spec;
     spec.owner = IsWindow(owner) ? owner : nullptr;
     spec.caption = caption != nullptr ? caption : "Error";
     spec.text = text != nullptr ? text : "";
@@ -64,7 +68,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     const HWND focus = GetFocus();
     if (owner_was_enabled)
         EnableWindow(spec.owner, FALSE);
-    const int chosen = native_message_box(spec);
+    const int chosen = port::the_screen().message_box(spec);
     if (owner_was_enabled)
         EnableWindow(spec.owner, TRUE);
     if (focus != nullptr && IsWindow(focus))

@@ -1,7 +1,7 @@
 #include "platform/user/paint.h"
 
 #include "platform/gdi/dc.h"
-#include "platform/qt/screen.h"
+#include "platform/user/port/screen.h"
 #include "platform/user/message.h"
 #include "platform/user/windowstate.h"
 
@@ -64,7 +64,7 @@ HDC make_window_dc(WindowRecord& window)
 void present(HWND hwnd, WindowRecord& window, const RECT& surface_rect)
 {
     ++window.frames_presented;
-    screen::native_present(hwnd, surface_rect);
+    port::the_screen().present(hwnd, surface_rect);
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
     window->update = window->has_update ? bounding(window->update, area) : area;
     window->has_update = true;
     window->erase_pending = window->erase_pending || erase;
-    screen::wake_event_loop();
+    port::the_screen().wake();
     return TRUE;
 }
 

@@ -4,7 +4,7 @@
 #include "platform/gdi/bmpformat.h"
 #include "platform/gdi/dc.h"
 #include "platform/kernel/resource.h"
-#include "platform/qt/screen.h"
+#include "platform/user/port/screen.h"
 
 #include <cstring>
 
@@ -25,15 +25,15 @@ const ResourceEntry* own_resource(HINSTANCE instance, LPCSTR name, ResourceType 
 HICON LoadIcon(HINSTANCE instance, LPCSTR name)
 {
     if (const ResourceEntry* entry = own_resource(instance, name, ResourceType::icon))
-        return screen::icon_from_file(entry->data, entry->size);
-    return screen::system_icon(system_id(name));
+        return port::the_screen().icon_from_file(entry->data, entry->size);
+    return port::the_screen().system_icon(system_id(name));
 }
 
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name)
 {
     if (const ResourceEntry* entry = own_resource(instance, name, ResourceType::cursor))
-        return screen::cursor_from_file(entry->data, entry->size);
-    return screen::system_cursor(system_id(name));
+        return port::the_screen().cursor_from_file(entry->data, entry->size);
+    return port::the_screen().system_cursor(system_id(name));
 }
 
 HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name)

@@ -1,6 +1,6 @@
 #include "platform/user/screenevents.h"
 
-#include "platform/qt/screen.h"
+#include "platform/user/port/screen.h"
 #include "platform/user/message.h"
 #include "platform/user/windowinspect.h"
 #include "platform/user/windowstate.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/screen.h"
+#include "platform/user/port/screen.h"
 #include "platform/user/message.h"
 #include "platform/user/window.h"
 #include "platform/user/windowstate.h"
@@ -13,19 +13,19 @@ bool shows_minimized(int show)
     return show == SW_SHOWMINIMIZED || show == SW_MINIMIZE || show == SW_SHOWMINNOACTIVE;
 }
 
-screen::NativeShow native_form(WindowRecord& window, int show)
+port::NativeShow native_form(WindowRecord& window, int show)
 {
     if (show == SW_HIDE)
-        return screen::NativeShow::hide;
+        return port::NativeShow::hide;
     if (window.style & WS_CHILD)
-        return screen::NativeShow::normal;
+        return port::NativeShow::normal;
     if (shows_minimized(show))
-        return screen::NativeShow::minimized;
+        return port::NativeShow::minimized;
     if ((window.style & WS_POPUP) && (shows_maximized(show) || (window.style & WS_MAXIMIZE)))
-        return screen::NativeShow::covering;
+        return port::NativeShow::covering;
     if (shows_maximized(show))
-        return screen::NativeShow::maximized;
-    return screen::NativeShow::normal;
+        return port::NativeShow::maximized;
+    return port::NativeShow::normal;
 }
 
 // A pop-up shown maximized covers the screen from now on: resize it and tell it so.
@@ -33,7 +33,7 @@ void become_covering(HWND hwnd, WindowRecord& window)
 {
     const RECT before = window.rect;
     make_covering(window);
-    screen::native_set_geometry(hwnd, window.rect);
+    port::the_screen().move_window(hwnd, window.rect);
     const bool resized = before.right - before.left != client_width(window)
         || before.bottom - before.top != client_height(window);
     if (resized) {
@@ -43,7 +43,7 @@ void become_covering(HWND hwnd, WindowRecord& window)
                     MAKELPARAM(static_cast<WORD>(client_width(window)),
                                static_cast<WORD>(client_height(window))));
     }
-    screen::keep_screen_awake(hwnd, true);
+    port::the_screen().keep_awake(hwnd, true);
 }
 
 }  // namespace
@@ -54,13 +54,13 @@ BOOL ShowWindow(HWND hwnd, int show)
     if (window == nullptr)
         return FALSE;
     const BOOL was_visible = window->visible ? TRUE : FALSE;
-    const screen::NativeShow how = native_form(*window, show);
-    if (how == screen::NativeShow::covering)
+    const port::NativeShow how = native_form(*window, show);
+    if (how == port::NativeShow::covering)
         become_covering(hwnd, *window);
     window = find_window(hwnd);
     if (window == nullptr)
         return was_visible;
-    const bool visible = how != screen::NativeShow::hide;
+    const bool visible = how != port::NativeShow::hide;
     if (visible != window->visible) {
         window->visible = visible;
         SendMessage(hwnd, WM_SHOWWINDOW, visible ? TRUE : FALSE, 0);
@@ -72,7 +72,7 @@ BOOL ShowWindow(HWND hwnd, int show)
             invalidate_all(*window, true);
         }
     }
-    screen::native_show(hwnd, how);
+    port::the_screen().show_window(hwnd, how);
     return was_visible;
 }
 

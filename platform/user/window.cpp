@@ -1,6 +1,7 @@
 #include "platform/user/window.h"
 
-#include "platform/qt/screen.h"
+#include "platform/user/port/screen.h"
+#include "platform/user/control.h"
 #include "platform/user/message.h"
 #include "platform/user/focus.h"
 #include "platform/user/timerqueue.h"
@@ -17,7 +18,7 @@ constexpr int default_height = 480;
 
 RECT top_level_rect(DWORD style, int x, int y, int width, int height)
 {
-    const RECT screen_rect = screen::screen_geometry();
+    const RECT screen_rect = port::the_screen().geometry();
     if (style & WS_MAXIMIZE)
         return screen_rect;
     if (x == CW_USEDEFAULT)
@@ -63,7 +64,7 @@ HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD
     if ((style & WS_CHILD) && parent_record == nullptr)
         return fail("child window without a live parent");
     std::string why;
-    if (!screen::screen_start(&why))
+    if (!port::the_screen().start(&why))
         return fail(why);
 
     auto record = make_record(window_class, window_name, style, ex_style);
@@ -88,14 +89,16 @@ HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD
                         client_height(*window), client_width(*window), window->rect.top,
                         window->rect.left, static_cast<LONG>(window->style), window->text.c_str(),
                         window->window_class->name.c_str(), ex_style};
-    const screen::NativeSpec spec{hwnd, window->parent, create.lpszClass, create.lpszName,
-                                  style, ex_style, native_rect(*window), &create};
-    if (!screen::native_create(spec)) {
+    const port::ControlState* control =
+        make_control_state(hwnd, create.lpszClass, window->style, create.lpszName);
+    const port::NativeSpec spec{hwnd, window->parent, create.lpszClass, create.lpszName,
+                                style, ex_style, native_rect(*window), control};
+    if (!port::the_screen().create_window(spec)) {
         DestroyWindow(hwnd);
         return fail("the screen could not make the window");
     }
-    screen::native_set_cursor(hwnd, window->window_class->info.hCursor);
-    screen::native_set_icon(hwnd, window->window_class->info.hIcon);
+    port::the_screen().set_cursor(hwnd, window->window_class->info.hCursor);
+    port::the_screen().set_icon(hwnd, window->window_class->info.hIcon);
     if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1 || !IsWindow(hwnd)) {
         DestroyWindow(hwnd);
         return fail("the window procedure refused WM_CREATE");
@@ -121,7 +124,7 @@ BOOL DestroyWindow(HWND hwnd)
     window->destroying = true;
     if (window->visible) {
         window->visible = false;
-        screen::native_show(hwnd, screen::NativeShow::hide);
+        port::the_screen().show_window(hwnd, port::NativeShow::hide);
     }
     const std::vector<HWND> children = window->children;
     for (HWND child : children)
@@ -135,8 +138,9 @@ BOOL DestroyWindow(HWND hwnd)
         auto& siblings = parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), hwnd), siblings.end());
     }
-    screen::keep_screen_awake(hwnd, false);
-    screen::native_destroy(hwnd);
+    port::the_screen().keep_awake(hwnd, false);
+    port::the_screen().destroy_window(hwnd);
+    forget_control_state(hwnd);
     remove_window(hwnd);
     return TRUE;
 }

@@ -1,4 +1,4 @@
-#include "platform/qt/screen.h"
+#include "platform/user/port/screen.h"
 #include "platform/user/message.h"
 #include "platform/user/window.h"
 #include "platform/user/windowtable.h"
@@ -119,7 +119,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
     if (window->enabled == (enable != FALSE))
         return was_disabled;
     window->enabled = enable != FALSE;
-    screen::native_set_enabled(hwnd, window->enabled);
+    port::the_screen().set_enabled(hwnd, window->enabled);
     if (!window->enabled && GetFocus() == hwnd)
         SetFocus(nullptr);
     SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);

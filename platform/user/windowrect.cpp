@@ -1,4 +1,4 @@
-#include "platform/qt/screen.h"
+#include "platform/user/port/screen.h"
 #include "platform/user/message.h"
 #include "platform/user/window.h"
 #include "platform/user/windowstate.h"
@@ -84,7 +84,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint)
         return FALSE;
     const bool resized = width != client_width(*window) || height != client_height(*window);
     window->rect = RECT{x, y, x + width, y + height};
-    screen::native_set_geometry(hwnd, native_rect(*window));
+    port::the_screen().move_window(hwnd, native_rect(*window));
     if (resized) {
         invalidate_all(*window, true);
         SendMessage(hwnd, WM_SIZE, SIZE_RESTORED,

@@ -2,7 +2,7 @@
 
 #include "platform/gdi/brush.h"
 #include "platform/gdi/dc.h"
-#include "platform/qt/screen.h"
+#include "platform/user/port/screen.h"
 #include "platform/user/syscolor.h"
 
 namespace winuser {
@@ -45,7 +45,7 @@ bool is_covering(const WindowRecord& window)
 void make_covering(WindowRecord& window)
 {
     window.style |= WS_MAXIMIZE;
-    window.rect = screen::screen_geometry();
+    window.rect = port::the_screen().geometry();
     window.origin = covering_origin(client_width(window), client_height(window));
 }
 

@@ -1,4 +1,4 @@
-#include "platform/qt/screen.h"
+#include "platform/user/port/screen.h"
 #include "platform/user/message.h"
 #include "platform/user/window.h"
 #include "platform/user/windowtable.h"
@@ -41,7 +41,7 @@ LRESULT default_text_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
     if (message == WM_SETTEXT) {
         const char* text = reinterpret_cast<const char*>(lparam);
         window->text = text ? text : "";
-        screen::native_set_title(hwnd, window->text.c_str());
+        port::the_screen().set_title(hwnd, window->text.c_str());
         return TRUE;
     }
     if (message == WM_GETTEXTLENGTH)

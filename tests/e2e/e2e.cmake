@@ -13,3 +13,5 @@ tavrin_test(setup_e2e_test SOURCES ${TEST_DIR}/setup_e2e_test.cpp DEPS tavrin_e2
 add_dependencies(setup_e2e_test tavrcfg)
 tavrin_test(show_monitors_e2e_test SOURCES ${TEST_DIR}/show_monitors_e2e_test.cpp DEPS tavrin_e2e)
 add_dependencies(show_monitors_e2e_test tavrin)
+tavrin_test(setup_keyboard_e2e_test SOURCES ${TEST_DIR}/setup_keyboard_e2e_test.cpp DEPS tavrin_e2e)
+add_dependencies(setup_keyboard_e2e_test tavrcfg)

@@ -4,6 +4,7 @@
 // the program says why and ends with the status of a main window that could not be made.
 #include "platform/kernel/programname.h"
 #include "platform/qt/appidentity.h"
+#include "platform/qt/qtscreen.h"
 #include "platform/qt/screen.h"
 #include "platform/qt/winmain/commandline.h"
 #include "platform/user/winmain.h"
@@ -27,8 +28,9 @@ int main(int argc, char** argv)
 
     set_program_name(program_identity.name);
     screen::set_application_identity(program_identity.name);
+    install_qt_screen();
     std::string why;
-    if (!screen::screen_start(&why)) {
+    if (!qt_screen().start(&why)) {
         std::fprintf(stderr, "%s: %s\n", program_identity.name, why.c_str());
         return no_main_window;
     }

@@ -11,7 +11,7 @@ add_dependencies(qt_dialog_test tavrin_data)  # the help page in the data folder
 tavrin_test(qt_dialog_x11_test
     SOURCES ${TEST_DIR}/dialogtesting.cpp ${PROJECT_SOURCE_DIR}/tests/platform/user/windowtesting.cpp
             ${TEST_DIR}/dialogx11_test.cpp
-    DEPS platform_user platform_qt tavrin_e2e Qt6::Widgets Qt6::Test)
+    DEPS platform_user platform_qt platform_qt_installed tavrin_e2e Qt6::Widgets Qt6::Test)
 # The framework's dialog, list box and edit objects over real dialogs, driven by Qt's events
 # (here, since only this folder's tests may include Qt).
 tavrin_test(framework_dialog_test GUI

@@ -104,10 +104,11 @@ TEST_F(DialogTest, controls_are_real_widgets_with_their_ids_classes_and_texts)
     auto* first = qobject_cast<QPushButton*>(widget(GetDlgItem(dialog, 101)));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->text(), QStringLiteral("First"));
-    EXPECT_FALSE(first->isDefault());
     auto* ok = qobject_cast<QPushButton*>(widget(GetDlgItem(dialog, IDOK)));
     ASSERT_NE(ok, nullptr);
-    EXPECT_TRUE(ok->isDefault());
+    // the focus starts on "First": a focused push button is the default, OK is not
+    EXPECT_TRUE(first->isDefault());
+    EXPECT_FALSE(ok->isDefault());
     EXPECT_NE(qobject_cast<QListView*>(widget(GetDlgItem(dialog, 102))), nullptr);
     EXPECT_NE(qobject_cast<QLineEdit*>(widget(GetDlgItem(dialog, 103))), nullptr);
     auto* label = qobject_cast<QLabel*>(widget(GetDlgItem(dialog, 0xFFFF)));

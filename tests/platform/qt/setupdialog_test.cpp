@@ -105,7 +105,9 @@ TEST_F(SetupDialogTest, the_template_makes_its_nineteen_controls)
             EXPECT_EQ(button->text(), QString::fromUtf8(e.text)) << e.id;
         }
     }
-    EXPECT_TRUE(qobject_cast<QPushButton*>(control(1))->isDefault());
+    // the focus starts on "Add ->", which is then the default button; OK is not
+    EXPECT_TRUE(qobject_cast<QPushButton*>(control(104))->isDefault());
+    EXPECT_FALSE(qobject_cast<QPushButton*>(control(1))->isDefault());
     for (int list : {102, 111, 108})
         EXPECT_EQ(control(list)->focusPolicy(), Qt::ClickFocus) << list;
     EXPECT_EQ(qobject_cast<QListView*>(control(102))->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);

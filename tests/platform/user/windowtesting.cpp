@@ -1,6 +1,6 @@
 #include "platform/user/windowtesting.h"
 
-#include "platform/qt/screen.h"
+#include "platform/user/port/screen.h"
 #include "platform/user/dialog.h"
 #include "platform/user/screenevents.h"
 #include "support/files.h"
@@ -13,7 +13,7 @@ void pump_pending()
 {
     // One pass of the screen's events before the queue's own, so that what the screen
     // scheduled while the last batch ran (a view's delayed layout) is done when a test looks.
-    screen::pump_events();
+    port::the_screen().pump();
     MSG msg;
     while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT)

@@ -1,0 +1,94 @@
+#include "platform/qt/qtscreen.h"
+
+#include "platform/qt/controlnative.h"
+#include "platform/qt/dialogfont.h"
+#include "platform/qt/helpviewer.h"
+#include "platform/qt/listbox_qt.h"
+#include "platform/qt/messagebox_qt.h"
+#include "platform/qt/qtwindows.h"
+#include "platform/qt/screen.h"
+
+namespace {
+
+class QtScreen final : public port::Screen {
+public:
+    bool start(std::string* why) override
+    {
+        if (!screen::screen_start(why))
+            return false;
+        register_control_widgets();
+        return true;
+    }
+    RECT geometry() override { return screen::screen_geometry(); }
+
+    bool create_window(const port::NativeSpec& spec) override { return screen::native_create(spec); }
+    void destroy_window(HWND hwnd) override
+    {
+        if (auto* list = control_widget<ListBoxWidget>(hwnd))
+            list->detach();  // its rows go with the window's state
+        screen::native_destroy(hwnd);
+    }
+    void show_window(HWND hwnd, port::NativeShow how) override { screen::native_show(hwnd, how); }
+    void move_window(HWND hwnd, RECT rect) override { screen::native_set_geometry(hwnd, rect); }
+    void set_title(HWND hwnd, const char* text) override { screen::native_set_title(hwnd, text); }
+    void set_enabled(HWND hwnd, bool enabled) override { screen::native_set_enabled(hwnd, enabled); }
+    void set_focus(HWND hwnd) override { screen::native_set_focus(hwnd); }
+    void set_cursor(HWND hwnd, HCURSOR cursor) override { screen::native_set_cursor(hwnd, cursor); }
+    void set_icon(HWND hwnd, HICON icon) override { screen::native_set_icon(hwnd, icon); }
+    void present(HWND hwnd, RECT rect) override { screen::native_present(hwnd, rect); }
+    void keep_awake(HWND hwnd, bool awake) override { screen::keep_screen_awake(hwnd, awake); }
+
+    void update_control(HWND control, const port::ControlState& state,
+                        port::ControlUpdate update) override
+    {
+        update_control_view(control, state, update);
+    }
+    int list_page_rows(HWND control) override { return list_view_page_rows(control); }
+    void show_bitmap(HWND control, const BitmapView& bitmap) override
+    {
+        show_control_bitmap(control, bitmap);
+    }
+
+    bool dialog_font_metrics(int* letters_width, int* height) override
+    {
+        return ::dialog_font_metrics(letters_width, height);
+    }
+    void finish_dialog(HWND dialog) override { finish_dialog_frame(dialog); }
+
+    void pump() override { screen::pump_events(); }
+    void wait(int timeout_ms) override { screen::wait_for_events(timeout_ms); }
+    void wake() override { screen::wake_event_loop(); }
+
+    HCURSOR cursor_from_file(const unsigned char* data, std::size_t size) override
+    {
+        return screen::cursor_from_file(data, size);
+    }
+    HICON icon_from_file(const unsigned char* data, std::size_t size) override
+    {
+        return screen::icon_from_file(data, size);
+    }
+    HCURSOR system_cursor(unsigned id) override { return screen::system_cursor(id); }
+    HICON system_icon(unsigned id) override { return screen::system_icon(id); }
+
+    bool show_help_page(const std::string& host_path) override
+    {
+        return help_viewer_show_page(host_path);
+    }
+    void show_help_message(const std::string& title, const std::string& text) override
+    {
+        help_viewer_show_message(title, text);
+    }
+    void close_help() override { help_viewer_close(); }
+
+    int message_box(const port::MessageBoxSpec& spec) override { return native_message_box(spec); }
+};
+
+}  // namespace
+
+port::Screen& qt_screen()
+{
+    static QtScreen screen;
+    return screen;
+}
+
+void install_qt_screen() { port::install_screen(&qt_screen()); }

@@ -1,0 +1,94 @@
+// What the window layer needs from a screen: native windows that show a surface or a
+// control's state, the loop's waiting and waking, cursors and icons, the dialog font, help,
+// message boxes.
+// Provides: Screen, NativeShow, NativeSpec, install_screen, the_screen.
+// Not provided: any rule of the windows or controls; those stay in platform/user, which
+//   hands the screen what to show and hears back what the user did (screenevents.h).
+//
+// The programs' entry point installs a real screen before WinMain; tests install their own.
+// Until one is installed the layer runs on a screen that makes no windows (every
+// CreateWindow fails with the reason) but whose loop still waits and wakes.
+#pragma once
+
+#include "platform/gdi/surface.h"
+#include "platform/user/port/controlstate.h"
+#include "platform/user/port/messagebox.h"
+#include "platform/wintypes.h"
+
+#include <cstddef>
+#include <string>
+
+namespace port {
+
+enum class NativeShow { hide, normal, minimized, maximized, covering };
+
+struct NativeSpec {
+    HWND hwnd;
+    HWND parent;                  // null for a top-level window
+    const char* class_name;
+    const char* title;
+    DWORD style;
+    DWORD ex_style;
+    RECT rect;                    // screen coordinates, or the parent's surface coordinates
+    const ControlState* control;  // what a control shows; null for a plain surface window.
+                                  // It lives until destroy_window.
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    // Starting: false, with the reason, when there is no display to show windows on.
+    virtual bool start(std::string* why) = 0;
+    virtual RECT geometry() = 0;  // the primary screen, in screen coordinates
+
+    // Native windows, one per HWND.
+    virtual bool create_window(const NativeSpec& spec) = 0;
+    virtual void destroy_window(HWND hwnd) = 0;
+    virtual void show_window(HWND hwnd, NativeShow how) = 0;
+    virtual void move_window(HWND hwnd, RECT rect) = 0;
+    virtual void set_title(HWND hwnd, const char* text) = 0;
+    virtual void set_enabled(HWND hwnd, bool enabled) = 0;
+    virtual void set_focus(HWND hwnd) = 0;
+    virtual void set_cursor(HWND hwnd, HCURSOR cursor) = 0;
+    virtual void set_icon(HWND hwnd, HICON icon) = 0;
+    virtual void present(HWND hwnd, RECT surface_rect) = 0;  // that part of the surface changed
+    virtual void keep_awake(HWND hwnd, bool awake) = 0;  // hold off blanking while it covers
+
+    // Controls: the state changed as `update` says; `state` is the one given at creation.
+    virtual void update_control(HWND control, const ControlState& state,
+                                ControlUpdate update) = 0;
+    virtual int list_page_rows(HWND control) = 0;  // whole rows in view, at least 1
+    virtual void show_bitmap(HWND control, const BitmapView& bitmap) = 0;  // copied
+
+    // Dialogs: the width of "A".."Z" and "a".."z" together and the line height of the dialog
+    // font (false: no screen to measure on); a dialog's frame once its controls exist.
+    virtual bool dialog_font_metrics(int* letters_width, int* height) = 0;
+    virtual void finish_dialog(HWND dialog) = 0;
+
+    // The loop: handle what is queued; wait until something happens (-1: no limit); wake.
+    virtual void pump() = 0;
+    virtual void wait(int timeout_ms) = 0;
+    virtual void wake() = 0;
+
+    // Cursors and icons from ICO / CUR bytes (checked; null when malformed), and the system's.
+    virtual HCURSOR cursor_from_file(const unsigned char* data, std::size_t size) = 0;
+    virtual HICON icon_from_file(const unsigned char* data, std::size_t size) = 0;
+    virtual HCURSOR system_cursor(unsigned id) = 0;
+    virtual HICON system_icon(unsigned id) = 0;
+
+    // The help window: an HTML page (false when it cannot be shown), a plain message, closing.
+    virtual bool show_help_page(const std::string& host_path) = 0;
+    virtual void show_help_message(const std::string& title, const std::string& text) = 0;
+    virtual void close_help() = 0;
+
+    // A modal message box: shown until a button is chosen, whose id it returns; 0 when no
+    // box can be shown.
+    virtual int message_box(const MessageBoxSpec& spec) = 0;
+};
+
+// Null puts back the screen without windows. The screen must outlive its use.
+void install_screen(Screen* screen);
+Screen& the_screen();
+
+}  // namespace port

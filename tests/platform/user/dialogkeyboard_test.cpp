@@ -1,0 +1,129 @@
+// The dialog manager's keyboard on the setup template: the default button follows the focus,
+// Enter presses the button that looks default, arrows move within a group.
+#include "platform/user/dialogfixture.h"
+
+#include "platform/user/vkeys.h"
+
+#include <gtest/gtest.h>
+
+using namespace dialogfixture;
+
+namespace {
+
+using DialogKeyboardTest = SetupTemplateTest;
+
+const int push_buttons[] = {add, rem, add_all, rem_all, ok, cancel, help};
+
+TEST_F(DialogKeyboardTest, a_focused_push_button_is_the_default_else_the_template_s_default_is)
+{
+    struct Case {
+        const char* what;
+        int focus;
+        int looks_default;
+    };
+    const Case cases[] = {
+        {"the focus starts on Add", add, add},
+        {"CANCEL focused", cancel, cancel},
+        {"the delay field focused", delay, ok},
+        {"the selection list focused", selections, ok},
+        {"Help focused", help, help},
+    };
+    for (const Case& c : cases) {
+        if (c.focus != add)
+            SetFocus(item(c.focus));
+        EXPECT_EQ(focus_id(), c.focus) << c.what;
+        for (int id : push_buttons)
+            EXPECT_EQ(looks_default(id), id == c.looks_default) << c.what << ": button " << id;
+    }
+}
+
+TEST_F(DialogKeyboardTest, enter_presses_the_button_that_looks_default)
+{
+    struct Case {
+        int focus;
+        int pressed;
+    };
+    for (const Case c : {Case{add_all, add_all}, Case{delay, ok}, Case{selections, ok}, Case{cancel, cancel}}) {
+        SetFocus(item(c.focus));
+        commands().clear();
+        EXPECT_TRUE(key(VK_RETURN));
+        EXPECT_EQ(codes_for(c.pressed), std::vector<WORD>{BN_CLICKED}) << "focus on " << c.focus;
+        EXPECT_EQ(commands().size(), 1u) << "focus on " << c.focus;
+    }
+}
+
+TEST_F(DialogKeyboardTest, arrows_move_within_the_group_and_wrap_tab_skips_the_list)
+{
+    struct Case {
+        const char* what;
+        int from;
+        int key;
+        int to;
+    };
+    const Case cases[] = {
+        {"Up from Add wraps to the selection list", add, VK_UP, selections},
+        {"Left from Add too", add, VK_LEFT, selections},
+        {"Down from Add", add, VK_DOWN, rem},
+        {"Right from OK", ok, VK_RIGHT, cancel},
+        {"Down from Help reaches the list", help, VK_DOWN, selections},
+        {"Tab from Help skips the list", help, VK_TAB, delay},
+        {"Tab from the delay field wraps to Add", delay, VK_TAB, add},
+    };
+    for (const Case& c : cases) {
+        SetFocus(item(c.from));
+        EXPECT_TRUE(key(c.key)) << c.what;
+        EXPECT_EQ(focus_id(), c.to) << c.what;
+    }
+    SetFocus(item(rem));
+    ASSERT_TRUE(key(VK_TAB, true));
+    EXPECT_EQ(focus_id(), add) << "Shift+Tab goes back";
+}
+
+TEST_F(DialogKeyboardTest, arrows_skip_disabled_and_hidden_controls)
+{
+    EnableWindow(item(rem), FALSE);
+    ShowWindow(item(add_all), SW_HIDE);
+    SetFocus(item(add));
+    ASSERT_TRUE(key(VK_DOWN));
+    EXPECT_EQ(focus_id(), rem_all);
+    ASSERT_TRUE(key(VK_UP));
+    EXPECT_EQ(focus_id(), add);
+}
+
+TEST_F(DialogKeyboardTest, a_list_and_an_edit_keep_their_arrows)
+{
+    for (const char* name : {"a.bmp", "b.bmp"})
+        add_row(selections, name);
+    SetFocus(item(selections));
+    EXPECT_TRUE(key(VK_DOWN));
+    EXPECT_EQ(focus_id(), selections);
+    EXPECT_EQ(send(selections, LB_GETCURSEL), 0);
+
+    SetFocus(item(delay));
+    for (int arrow : {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_HOME, VK_END}) {
+        EXPECT_FALSE(key(arrow)) << arrow;  // the field moves its caret itself
+        EXPECT_EQ(focus_id(), delay) << arrow;
+    }
+}
+
+TEST_F(DialogKeyboardTest, keyboard_only_add_all_then_remove_one_from_the_selection_list)
+{
+    // Add All is pressed with Enter; the dialog's own program would fill the list then.
+    SetFocus(item(add_all));
+    ASSERT_TRUE(key(VK_RETURN));
+    EXPECT_EQ(codes_for(add_all), std::vector<WORD>{BN_CLICKED});
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp"})
+        add_row(selections, name);
+    // Up from Add reaches the list; Down selects its first row and tells the program.
+    SetFocus(item(add));
+    ASSERT_TRUE(key(VK_UP));
+    ASSERT_EQ(focus_id(), selections);
+    ASSERT_TRUE(key(VK_DOWN));
+    EXPECT_EQ(send(selections, LB_GETCURSEL), 0);
+    EXPECT_EQ(codes_for(selections).back(), LBN_SELCHANGE);
+    // Tab leaves the list for the next tab stop after it in template order.
+    ASSERT_TRUE(key(VK_TAB));
+    EXPECT_EQ(focus_id(), delay);
+}
+
+}  // namespace

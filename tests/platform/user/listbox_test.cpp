@@ -1,0 +1,138 @@
+// The list box's rules on the setup template's lists: the selection through deletes and
+// inserts, the first row shown after a refill, the keys and clicks that select.
+#include "platform/user/dialogfixture.h"
+
+#include "platform/user/screenevents.h"
+#include "platform/user/vkeys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace dialogfixture;
+
+namespace {
+
+class ListBoxTest : public SetupTemplateTest {
+protected:
+    void fill(int id, int count) const
+    {
+        for (int i = 0; i < count; ++i)
+            add_row(id, ("row" + std::to_string(100 + i)).c_str());
+    }
+    std::string text(int id, int index) const
+    {
+        char buffer[64] = "";
+        return send(id, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)) == LB_ERR
+            ? "(none)" : buffer;
+    }
+};
+
+TEST_F(ListBoxTest, the_selection_through_deletes_and_inserts)
+{
+    struct Case {
+        const char* what;
+        UINT message;
+        int index;
+        int selection_after;  // selected row 2 before
+    };
+    const Case cases[] = {
+        {"deleting the selected row leaves none selected", LB_DELETESTRING, 2, LB_ERR},
+        {"deleting a row before it moves it up", LB_DELETESTRING, 0, 1},
+        {"deleting a row after it keeps it", LB_DELETESTRING, 3, 2},
+        {"inserting before it moves it down", LB_INSERTSTRING, 1, 3},
+        {"inserting at it moves it down", LB_INSERTSTRING, 2, 3},
+        {"appending keeps it", LB_INSERTSTRING, -1, 2},
+    };
+    for (const Case& c : cases) {
+        send(selections, LB_RESETCONTENT);
+        fill(selections, 5);
+        ASSERT_EQ(send(selections, LB_SETCURSEL, 2), 2);
+        send(selections, c.message, static_cast<WPARAM>(c.index), reinterpret_cast<LPARAM>("new"));
+        EXPECT_EQ(send(selections, LB_GETCURSEL), c.selection_after) << c.what;
+    }
+}
+
+TEST_F(ListBoxTest, removing_twice_after_one_selection_removes_one_row)
+{
+    // What "<- Rem" does: delete the selected row, if there is one.
+    fill(selections, 3);
+    send(selections, LB_SETCURSEL, 1);
+    for (int press = 0; press < 2; ++press) {
+        const LRESULT selected = send(selections, LB_GETCURSEL);
+        if (selected != LB_ERR)
+            send(selections, LB_DELETESTRING, static_cast<WPARAM>(selected));
+    }
+    EXPECT_EQ(send(selections, LB_GETCOUNT), 2);
+    EXPECT_EQ(text(selections, 0) + text(selections, 1), "row100row102");
+}
+
+TEST_F(ListBoxTest, a_list_filled_anew_shows_its_first_row)
+{
+    fill(directories, 30);
+    send(directories, LB_SETCURSEL, 25);
+    EXPECT_EQ(send(directories, LB_GETTOPINDEX), 25 - m_screen->page_rows + 1);
+    winuser::report_list_top(item(directories), 20);  // the user scrolled further
+    EXPECT_EQ(send(directories, LB_GETTOPINDEX), 20);
+
+    send(directories, LB_RESETCONTENT);
+    fill(directories, 10);
+    EXPECT_EQ(send(directories, LB_GETTOPINDEX), 0);
+    EXPECT_EQ(send(directories, LB_GETCURSEL), LB_ERR);
+    EXPECT_EQ(m_screen->count_updates(item(directories), port::ControlChange::rows_reset), 1);
+}
+
+TEST_F(ListBoxTest, navigation_keys_select_and_notify)
+{
+    fill(selections, 12);  // five rows in view
+    SetFocus(item(selections));
+    struct Case {
+        int key;
+        int selection;
+        bool notifies;
+    };
+    const Case cases[] = {
+        {VK_DOWN, 0, true},   // from no selection: the first row
+        {VK_UP, 0, false},    // at the first row: nothing moves
+        {VK_NEXT, 4, true},   // a page keeps one row of the last in view
+        {VK_RIGHT, 5, true},
+        {VK_END, 11, true},
+        {VK_DOWN, 11, false},
+        {VK_PRIOR, 7, true},
+        {VK_LEFT, 6, true},
+        {VK_HOME, 0, true},
+    };
+    for (const Case& c : cases) {
+        commands().clear();
+        EXPECT_TRUE(key(c.key)) << c.key;
+        EXPECT_EQ(send(selections, LB_GETCURSEL), c.selection) << c.key;
+        EXPECT_EQ(codes_for(selections), c.notifies ? std::vector<WORD>{LBN_SELCHANGE}
+                                                      : std::vector<WORD>{}) << c.key;
+        const LRESULT top = send(selections, LB_GETTOPINDEX);
+        EXPECT_TRUE(top <= c.selection && c.selection < top + m_screen->page_rows) << c.key;
+    }
+}
+
+TEST_F(ListBoxTest, clicks_select_and_notify_the_program_s_own_changes_do_not)
+{
+    fill(selections, 4);
+    send(selections, LB_SETCURSEL, 1);
+    send(selections, LB_DELETESTRING, 0);
+    EXPECT_TRUE(codes_for(selections).empty());
+
+    winuser::report_list_click(item(selections), 2, false);
+    winuser::report_list_click(item(selections), 2, false);  // again: reported again
+    winuser::report_list_click(item(selections), 0, true);
+    EXPECT_EQ(codes_for(selections),
+              (std::vector<WORD>{LBN_SELCHANGE, LBN_SELCHANGE, LBN_SELCHANGE, LBN_DBLCLK}));
+    EXPECT_EQ(send(selections, LB_GETCURSEL), 0);
+}
+
+TEST_F(ListBoxTest, focus_notifications_come_with_the_focus)
+{
+    SetFocus(item(selections));
+    SetFocus(item(add));
+    EXPECT_EQ(codes_for(selections), (std::vector<WORD>{LBN_SETFOCUS, LBN_KILLFOCUS}));
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "support/fakescreen.h"
+
+#include <fstream>
+
+namespace fakescreen {
+
+bool FakeScreen::create_window(const port::NativeSpec& spec)
+{
+    FakeWindow& window = windows[spec.hwnd];
+    window.spec = spec;
+    window.rect = spec.rect;
+    window.title = spec.title ? spec.title : "";
+    window.enabled = !(spec.style & 0x08000000L);  // WS_DISABLED
+    return true;
+}
+
+void FakeScreen::show_window(HWND hwnd, port::NativeShow how)
+{
+    windows[hwnd].visible = how != port::NativeShow::hide;
+}
+
+// A cell of 6 x 13 pixels: dialog units of 1.5 x 1.625 pixels.
+bool FakeScreen::dialog_font_metrics(int* letters_width, int* height)
+{
+    *letters_width = 52 * 6;
+    *height = 13;
+    return true;
+}
+
+int FakeScreen::message_box(const port::MessageBoxSpec& spec)
+{
+    message_boxes.push_back(spec);
+    return spec.buttons.empty() ? 0 : spec.buttons[spec.default_index].id;
+}
+
+bool FakeScreen::show_help_page(const std::string& host_path)
+{
+    if (!std::ifstream(host_path))
+        return false;
+    help_page = host_path;
+    return true;
+}
+
+void FakeScreen::show_help_message(const std::string& title, const std::string& text)
+{
+    help_page.clear();
+    help_message = title + ": " + text;
+}
+
+int FakeScreen::count_updates(HWND control, port::ControlChange what) const
+{
+    int count = 0;
+    for (const auto& [hwnd, update] : updates)
+        count += hwnd == control && update.what == what;
+    return count;
+}
+
+Installed::Installed() { port::install_screen(&m_screen); }
+
+Installed::~Installed() { port::install_screen(nullptr); }
+
+}  // namespace fakescreen

@@ -1,0 +1,91 @@
+// A screen for tests of the window layer and everything above it, without Qt: it keeps what
+// the layer asks of it (windows, their places and visibility, control updates, help) for a
+// test to read, and a test plays the user through platform/user/screenevents.h.
+#pragma once
+
+#include "platform/user/port/loopsignal.h"
+#include "platform/user/port/screen.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fakescreen {
+
+struct FakeWindow {
+    port::NativeSpec spec{};
+    RECT rect{};
+    bool visible = false;
+    bool enabled = true;
+    std::string title;
+    unsigned presents = 0;
+};
+
+class FakeScreen final : public port::Screen {
+public:
+    // What tests read.
+    std::map<HWND, FakeWindow> windows;
+    std::vector<std::pair<HWND, port::ControlUpdate>> updates;
+    HWND focused = nullptr;
+    std::string help_page;      // the page last shown, empty when closed
+    std::string help_message;   // the message last shown
+    std::vector<port::MessageBoxSpec> message_boxes;  // every box shown, in order
+    int page_rows = 5;          // whole rows a list box shows
+    RECT screen_rect{0, 0, 1024, 768};
+
+    bool start(std::string*) override { return true; }
+    RECT geometry() override { return screen_rect; }
+    bool create_window(const port::NativeSpec& spec) override;
+    void destroy_window(HWND hwnd) override { windows.erase(hwnd); }
+    void show_window(HWND hwnd, port::NativeShow how) override;
+    void move_window(HWND hwnd, RECT rect) override { windows[hwnd].rect = rect; }
+    void set_title(HWND hwnd, const char* text) override { windows[hwnd].title = text ? text : ""; }
+    void set_enabled(HWND hwnd, bool enabled) override { windows[hwnd].enabled = enabled; }
+    void set_focus(HWND hwnd) override { focused = hwnd; }
+    void set_cursor(HWND, HCURSOR) override {}
+    void set_icon(HWND, HICON) override {}
+    void present(HWND hwnd, RECT) override { ++windows[hwnd].presents; }
+    void keep_awake(HWND, bool) override {}
+    void update_control(HWND control, const port::ControlState&, port::ControlUpdate update) override
+    {
+        updates.emplace_back(control, update);
+    }
+    int list_page_rows(HWND) override { return page_rows; }
+    void show_bitmap(HWND, const BitmapView&) override {}
+    bool dialog_font_metrics(int* letters_width, int* height) override;
+    void finish_dialog(HWND) override {}
+    void pump() override {}
+    void wait(int timeout_ms) override { m_signal.wait(timeout_ms); }
+    void wake() override { m_signal.wake(); }
+    HCURSOR cursor_from_file(const unsigned char*, std::size_t) override { return nullptr; }
+    HICON icon_from_file(const unsigned char*, std::size_t) override { return nullptr; }
+    HCURSOR system_cursor(unsigned) override { return nullptr; }
+    HICON system_icon(unsigned) override { return nullptr; }
+    bool show_help_page(const std::string& host_path) override;
+    void show_help_message(const std::string& title, const std::string& text) override;
+    void close_help() override { help_page.clear(); }
+    // Records the box and chooses its default button, as Enter would.
+    int message_box(const port::MessageBoxSpec& spec) override;
+
+    // The updates for one control that changed `what`.
+    int count_updates(HWND control, port::ControlChange what) const;
+
+private:
+    port::LoopSignal m_signal;
+};
+
+// Installs a fresh fake screen under the window layer for as long as it lives.
+class Installed {
+public:
+    Installed();
+    ~Installed();
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+    FakeScreen& operator*() { return m_screen; }
+    FakeScreen* operator->() { return &m_screen; }
+
+private:
+    FakeScreen m_screen;
+};
+
+}  // namespace fakescreen
