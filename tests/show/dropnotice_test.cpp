@@ -90,13 +90,16 @@ TEST_F(DropNotice, each_dropped_picture_is_named_with_its_reason_in_scan_order)
     EXPECT_EQ(frame->numfiles, 1);
 }
 
-TEST_F(DropNotice, a_name_that_names_nothing_and_then_no_picture_left_are_said)
+TEST_F(DropNotice, names_that_name_no_file_and_then_no_picture_left_are_said)
 {
-    write_ini("[DelayTime]\nTime=1\n[NumberSelected]\nFiles=2\n[CurrentPictures]\n"
-              "Pic0=c:\\windows\\GONE.BMP\n");
+    make_folder(windows_dir() + "/SUB.BMP");
+    write_ini("[DelayTime]\nTime=1\n[NumberSelected]\nFiles=4\n[CurrentPictures]\n"
+              "Pic0=c:\\windows\\GONE.BMP\nPic1=c:\\windows\\SUB.BMP\nPic2=q:\\X.BMP\n");
     const std::string said = start_and_listen();
     EXPECT_EQ(said,
               "tavrin: dropped \"c:\\windows\\GONE.BMP\": cannot be opened: no such file\n"
+              "tavrin: dropped \"c:\\windows\\SUB.BMP\": cannot be opened: a folder, not a file\n"
+              "tavrin: dropped \"q:\\X.BMP\": cannot be opened: drive not mapped\n"
               "tavrin: dropped \"\": cannot be opened: a folder, not a file\n"
               "tavrin: no picture left to show: none of them could be read\n");
 }

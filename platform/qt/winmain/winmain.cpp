@@ -1,11 +1,11 @@
 // The programs' main(): --help and --version are answered first, without a display; then the
-// screen starts and the program's WinMain runs with the normal show command. The command line
-// is otherwise unused by both programs and never handed to Qt. When the screen cannot start
-// the program says why and ends with the status of a main window that could not be made.
+// Qt screen is installed under the window layer and starts, and the program's WinMain runs
+// with the normal show command. The command line is otherwise unused by both programs and
+// never handed to Qt. When the screen cannot start the program says why and ends with the
+// status of a main window that could not be made.
 #include "platform/kernel/programname.h"
 #include "platform/qt/appidentity.h"
 #include "platform/qt/qtscreen.h"
-#include "platform/qt/screen.h"
 #include "platform/qt/winmain/commandline.h"
 #include "platform/user/winmain.h"
 

@@ -1,0 +1,119 @@
+// The built programs under a Wayland compositor (weston, nested in a private Xvfb): the show
+// covers the output with the pointer hidden and ends on a key; the setup dialog gets its
+// window frame from Qt's Wayland platform and closes on Escape.
+#include "e2e/process.h"
+#include "e2e/programfixture.h"
+#include "e2e/weston.h"
+#include "support/bmpfixture.h"
+#include "support/files.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t red = 0xFF0000, black = 0;
+constexpr int width = 800, height = 600;  // the output, and the X screen it lies on
+constexpr int panel_height = 32;  // weston's desktop shell keeps a panel along the top
+
+class OnWayland : public ProgramFixture {
+protected:
+    std::map<std::string, std::string> client(const Weston& weston) const
+    {
+        auto env = environment("");
+        weston.add_client_environment(env);
+        return env;
+    }
+
+    struct Box {
+        int left = width, top = ::height, right = -1, bottom = -1;
+        int rows() const { return bottom - top + 1; }
+    };
+
+    // Where a shot differs from the desktop alone, below the panel.
+    static Box changed(const XServer& x, const std::vector<std::uint32_t>& desktop,
+                       const std::vector<std::uint32_t>& shot)
+    {
+        Box box;
+        for (int y = panel_height; y < height; ++y)
+            for (int xx = 0; xx < width - 40; ++xx)  // the pointer rests in the far corner
+                if (x.pixel(shot, xx, y) != x.pixel(desktop, xx, y)) {
+                    box.left = std::min(box.left, xx), box.right = std::max(box.right, xx);
+                    box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+                }
+        return box;
+    }
+
+    // The dialog's height on the screen, frame included, once it stops changing; then Escape.
+    int dialog_height(const Weston& weston, std::map<std::string, std::string> env)
+    {
+        const XServer& x = weston.x();
+        const auto desktop = x.grab();
+        Process setup;
+        EXPECT_TRUE(setup.start({build_dir() + "/bin/tavrcfg"}, env));
+        int last = -1, seen = -1;
+        wait_until([&] {
+            const Box box = changed(x, desktop, x.grab());
+            seen = box.bottom >= 0 && box.rows() == last ? last : -1;
+            last = box.bottom >= 0 ? box.rows() : -1;
+            return seen > 100;
+        }, 30s, 200ms);
+        EXPECT_TRUE(x.xdotool({"key", "Escape"}));
+        const auto status = setup.wait(30s);
+        EXPECT_TRUE(status.has_value()) << "the dialog is still open";
+        EXPECT_EQ(status.value_or(-1), 0) << setup.error_output();
+        return seen;
+    }
+};
+
+TEST_F(OnWayland, the_show_covers_the_output_hides_the_pointer_and_ends_on_a_key)
+{
+    Weston weston(width, height, temp.path());
+    ASSERT_TRUE(weston.ok()) << weston.log();
+    const XServer& x = weston.x();
+    write_file(windows_dir() + "/A.BMP", solid_bmp(640, 480, red));
+    write_file(ini(), "[DelayTime]\nTime=5\n[NumberSelected]\nFiles=1\n[CurrentPictures]\n"
+                      "Pic0=c:\\windows\\A.BMP\n");
+    Process show;
+    ASSERT_TRUE(show.start({build_dir() + "/bin/tavrin"}, client(weston)));
+    std::vector<std::uint32_t> shot;
+    // the picture in the middle, black around it, the panel gone
+    ASSERT_TRUE(wait_until([&] {
+        shot = x.grab();
+        return !shot.empty() && x.pixel(shot, 80 + 10, 60 + 10) == red && x.pixel(shot, 10, 10) == black
+            && x.pixel(shot, width - 10, height - 10) == black;
+    }, 30s)) << show.error_output() << weston.log();
+
+    ASSERT_TRUE(x.xdotool({"mousemove", "700", "560"}));
+    // weston draws the pointer into its output: over the black margin nothing may show
+    EXPECT_TRUE(wait_until([&] {
+        shot = x.grab();
+        for (int y = 556; y < 590; ++y)
+            for (int xx = 696; xx < 730; ++xx)
+                if (x.pixel(shot, xx, y) != black)
+                    return false;
+        return true;
+    }, 10s)) << "the pointer shows over the show";
+
+    ASSERT_TRUE(x.xdotool({"key", "space"}));
+    const auto status = show.wait(30s);
+    ASSERT_TRUE(status.has_value()) << "still running after a key";
+    EXPECT_EQ(*status, 0) << show.error_output();
+}
+
+TEST_F(OnWayland, the_setup_dialog_gets_a_frame_and_closes_on_escape)
+{
+    Weston weston(width, height, temp.path());
+    ASSERT_TRUE(weston.ok()) << weston.log();
+    ASSERT_TRUE(weston.x().xdotool({"mousemove", std::to_string(width - 1), std::to_string(height - 1)}));
+    auto bare = client(weston);
+    bare["QT_WAYLAND_DISABLE_WINDOWDECORATION"] = "1";
+    const int without_frame = dialog_height(weston, bare);
+    const int with_frame = dialog_height(weston, client(weston));
+    ASSERT_GT(without_frame, 100);
+    EXPECT_GE(with_frame, without_frame + 16) << "no title bar above the dialog";
+    EXPECT_FALSE(file_exists(ini()));  // Escape stored nothing
+}
+
+}  // namespace
