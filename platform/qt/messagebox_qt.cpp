@@ -10,21 +10,21 @@
 
 namespace {
 
-QMessageBox::Icon qt_icon(port::MessageBoxIcon icon)
+QMessageBox::Icon qt_icon(MessageBoxIcon icon)
 {
     switch (icon) {
-    case port::MessageBoxIcon::stop: return QMessageBox::Critical;
-    case port::MessageBoxIcon::question: return QMessageBox::Question;
-    case port::MessageBoxIcon::exclamation: return QMessageBox::Warning;
-    case port::MessageBoxIcon::information: return QMessageBox::Information;
-    case port::MessageBoxIcon::none: break;
+    case MessageBoxIcon::stop: return QMessageBox::Critical;
+    case MessageBoxIcon::question: return QMessageBox::Question;
+    case MessageBoxIcon::exclamation: return QMessageBox::Warning;
+    case MessageBoxIcon::information: return QMessageBox::Information;
+    case MessageBoxIcon::none: break;
     }
     return QMessageBox::NoIcon;
 }
 
 }  // namespace
 
-int native_message_box(const port::MessageBoxSpec& spec)
+int native_message_box(const MessageBoxSpec& spec)
 {
     if (!screen::screen_running() || spec.buttons.empty())
         return 0;
@@ -35,7 +35,7 @@ int native_message_box(const port::MessageBoxSpec& spec)
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);  // a file name is never taken for markup
     std::vector<std::pair<QAbstractButton*, int>> ids;
-    for (const port::MessageBoxButton& button : spec.buttons) {
+    for (const MessageBoxButton& button : spec.buttons) {
         const bool escapes = button.id == spec.escape_id && spec.buttons.size() > 1;
         QPushButton* made = box.addButton(screen::to_qstring(button.label),
                                           escapes ? QMessageBox::RejectRole

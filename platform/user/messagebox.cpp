@@ -1,15 +1,11 @@
 #include "platform/user/messagebox.h"
 
-#include "platform/user/port/messagebox.h"
 #include "platform/user/port/screen.h"
 #include "platform/user/window.h"
 
 #include <algorithm>
 
 namespace {
-
-using port::MessageBoxButton;
-using port::MessageBoxIcon;
 
 // The buttons of each MB_ type, left to right, as the old box laid them out.
 const std::vector<MessageBoxButton>* buttons_of(UINT type)
@@ -54,7 +50,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     const std::vector<MessageBoxButton>* buttons = buttons_of(type);
     if (buttons == nullptr)
         return 0;
-    port::MessageBoxSpec spec;
+    MessageBoxSpec spec;
     spec.owner = IsWindow(owner) ? owner : nullptr;
     spec.caption = caption != nullptr ? caption : "Error";
     spec.text = text != nullptr ? text : "";

@@ -27,13 +27,7 @@ bool FakeScreen::dialog_font_metrics(int* letters_width, int* height)
     return true;
 }
 
-int FakeScreen::message_box(const port::MessageBoxSpec& spec)
-{
-    message_boxes.push_back(spec);
-    return spec.buttons.empty() ? 0 : spec.buttons[spec.default_index].id;
-}
-
-bool FakeScreen::show_help_page(const std::string& host_path)
+bool FakeScreen::show_help_page(const std::string& host_path, HWND)
 {
     if (!std::ifstream(host_path))
         return false;
@@ -41,7 +35,7 @@ bool FakeScreen::show_help_page(const std::string& host_path)
     return true;
 }
 
-void FakeScreen::show_help_message(const std::string& title, const std::string& text)
+void FakeScreen::show_help_message(const std::string& title, const std::string& text, HWND)
 {
     help_page.clear();
     help_message = title + ": " + text;

@@ -29,7 +29,8 @@ public:
     HWND focused = nullptr;
     std::string help_page;      // the page last shown, empty when closed
     std::string help_message;   // the message last shown
-    std::vector<port::MessageBoxSpec> message_boxes;  // every box shown, in order
+    std::vector<MessageBoxSpec> message_boxes;  // every box asked for, in order
+    int message_box_answer = 1;                // what the user chooses in each (IDOK)
     int page_rows = 5;          // whole rows a list box shows
     RECT screen_rect{0, 0, 1024, 768};
 
@@ -61,11 +62,14 @@ public:
     HICON icon_from_file(const unsigned char*, std::size_t) override { return nullptr; }
     HCURSOR system_cursor(unsigned) override { return nullptr; }
     HICON system_icon(unsigned) override { return nullptr; }
-    bool show_help_page(const std::string& host_path) override;
-    void show_help_message(const std::string& title, const std::string& text) override;
+    bool show_help_page(const std::string& host_path, HWND owner) override;
+    void show_help_message(const std::string& title, const std::string& text, HWND owner) override;
     void close_help() override { help_page.clear(); }
-    // Records the box and chooses its default button, as Enter would.
-    int message_box(const port::MessageBoxSpec& spec) override;
+    int message_box(const MessageBoxSpec& spec) override
+    {
+        message_boxes.push_back(spec);
+        return message_box_answer;
+    }
 
     // The updates for one control that changed `what`.
     int count_updates(HWND control, port::ControlChange what) const;

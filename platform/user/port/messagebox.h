@@ -1,15 +1,13 @@
-// What a message box shows, as the window layer hands it to the screen.
+// A message box as the window layer asks the screen to show it.
 // Provides: MessageBoxIcon, MessageBoxButton, MessageBoxSpec.
-// Not provided: the old box's rules (which buttons a type has, what Escape chooses): those are
-//   platform/user/messagebox.cpp's; the screen shows the box and reports the choice.
+// Not provided: the old box's rules (which buttons a type has, what Escape chooses): those
+//   are platform/user/messagebox.cpp's; the screen shows them and reports the choice.
 #pragma once
 
 #include "platform/wintypes.h"
 
 #include <string>
 #include <vector>
-
-namespace port {
 
 enum class MessageBoxIcon { none, stop, question, exclamation, information };
 
@@ -27,5 +25,3 @@ struct MessageBoxSpec {
     std::size_t default_index = 0;          // the button Enter presses at first
     int escape_id = 0;                      // chosen by Escape and the close box; 0: none
 };
-
-}  // namespace port

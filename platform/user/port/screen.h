@@ -1,6 +1,5 @@
 // What the window layer needs from a screen: native windows that show a surface or a
-// control's state, the loop's waiting and waking, cursors and icons, the dialog font, help,
-// message boxes.
+// control's state, the loop's waiting and waking, cursors and icons, the dialog font, help.
 // Provides: Screen, NativeShow, NativeSpec, install_screen, the_screen.
 // Not provided: any rule of the windows or controls; those stay in platform/user, which
 //   hands the screen what to show and hears back what the user did (screenevents.h).
@@ -77,13 +76,15 @@ public:
     virtual HCURSOR system_cursor(unsigned id) = 0;
     virtual HICON system_icon(unsigned id) = 0;
 
-    // The help window: an HTML page (false when it cannot be shown), a plain message, closing.
-    virtual bool show_help_page(const std::string& host_path) = 0;
-    virtual void show_help_message(const std::string& title, const std::string& text) = 0;
+    // The help window, beside `owner`'s (when not null): an HTML page (false when it cannot
+    // be shown), a plain message, closing.
+    virtual bool show_help_page(const std::string& host_path, HWND owner) = 0;
+    virtual void show_help_message(const std::string& title, const std::string& text,
+                                   HWND owner) = 0;
     virtual void close_help() = 0;
 
-    // A modal message box: shown until a button is chosen, whose id it returns; 0 when no
-    // box can be shown.
+    // A modal message box: waits until a button is chosen and returns its id; 0 when no box
+    // can be shown.
     virtual int message_box(const MessageBoxSpec& spec) = 0;
 };
 
