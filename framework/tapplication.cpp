@@ -1,7 +1,6 @@
 #include "framework/tapplication.h"
 
 #include "framework/twindow.h"
-#include "platform/kernel/profile.h"
 #include "platform/kernel/programname.h"
 #include "platform/user/message.h"
 #include "platform/user/msgfilter.h"
@@ -73,8 +72,6 @@ void TApplication::MessageLoop()
             TranslateMessage(&message);
             DispatchMessage(&message);
         }
-        // a response that writes settings writes them as one series
-        flush_profile_files();  // a failed write is the profile service's to report: ignored
     }
     Status = static_cast<std::int16_t>(message.wParam);
 }

@@ -12,8 +12,8 @@
 //
 // Writes are held in a write-back cache and reach the disk together, each file replaced
 // atomically, at the end of a series of writes: WritePrivateProfileString(NULL, NULL, NULL,
-// file), flush_profile_files(), the end of a ProfileCallSeries (the message loop runs each
-// dispatched message in one) or the process's exit. Reads see pending writes; without pending writes a file changed on disk
+// file), flush_profile_files(), the end of a ProfileCallSeries or the process's exit: a
+// program that writes ends its writes with the null write. Reads see pending writes; without pending writes a file changed on disk
 // (size, modification time, identity) is noticed and read again: at every call, or, inside a
 // ProfileCallSeries, at the first call of the series.
 #pragma once

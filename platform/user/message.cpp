@@ -1,6 +1,5 @@
 #include "platform/user/message.h"
 
-#include "platform/kernel/profile.h"
 #include "platform/user/port/screen.h"
 #include "platform/user/screenevents.h"
 #include "platform/user/timerqueue.h"
@@ -130,10 +129,6 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     if (window == nullptr || window->proc == nullptr)
         return 0;
     const WNDPROC proc = window->proc;  // the record may go while the procedure runs
-    // One message is one series of settings calls: each settings file is compared with the
-    // disk once for the whole response, and what the response wrote reaches the disk at once
-    // when the outermost message is done.
-    ProfileCallSeries series;
     return proc(hwnd, message, wparam, lparam);
 }
 

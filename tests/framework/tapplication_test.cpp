@@ -162,7 +162,9 @@ TEST_F(ApplicationTest, default_window_class_is_the_frameworks)
     EXPECT_EQ(wc.lpszMenuName, nullptr);
 }
 
-TEST_F(ApplicationTest, settings_written_by_a_response_are_on_disk_after_it)
+// The loop leaves the settings alone: a response that writes ends its writes with the null
+// write, which puts them on the disk at once.
+TEST_F(ApplicationTest, settings_a_response_writes_and_flushes_are_on_disk_after_it)
 {
     ScriptedFrame::on_create = [](ScriptedFrame& f) { PostMessage(f.HWindow, WM_USER, 0, 0); };
     int responses = 0;
@@ -170,6 +172,7 @@ TEST_F(ApplicationTest, settings_written_by_a_response_are_on_disk_after_it)
     ScriptedFrame::on_user = [&](ScriptedFrame& f) {
         if (++responses == 1) {
             WritePrivateProfileString("tavrin", "Time", "20", "tavrin.ini");
+            WritePrivateProfileString(nullptr, nullptr, nullptr, "tavrin.ini");
             PostMessage(f.HWindow, WM_USER, 0, 0);
             return;
         }

@@ -1,5 +1,5 @@
 // The setup dialog as the program opens it, on a drive C: of the test's own, driven with the
-// messages its controls send.
+// messages its controls send, on whatever screen the test installed.
 #pragma once
 
 #include "show/showfixture.h"

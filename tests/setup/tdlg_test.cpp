@@ -1,10 +1,9 @@
 // The setup dialog: first start, loading and saving, the four buttons, the directory list,
 // OK, CANCEL, Escape, Close and Help.
 #include "setup/setupfixture.h"
+#include "support/fakescreen.h"
 
 #include "platform/dos/curdir.h"
-#include "platform/qt/messageboxanswer.h"
-#include "platform/qt/helpviewer.h"
 #include "platform/user/dialog.h"
 #include "platform/user/vkeys.h"
 
@@ -14,8 +13,11 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
+// The setup dialog on the fake screen, which keeps the help page and message boxes shown.
 class SetupTest : public SetupFixture {
 protected:
+    fakescreen::Installed screen;
+
     void add_bitmaps(const Rows& names)
     {
         for (const std::string& name : names)
@@ -355,14 +357,13 @@ TEST_F(SetupTest, help_opens_the_help_page_and_changes_nothing)
     const std::string before = stored();
     open();
     click(help_button);
-    EXPECT_TRUE(help_viewer_visible());
+    EXPECT_NE(screen->help_page.find("tavrcfg"), std::string::npos) << screen->help_page;
     EXPECT_TRUE(open_now());
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(dlg->delay, 4);
     EXPECT_EQ(picked(), (Rows{"c:\\a.bmp"}));
     click(ok_button);
     EXPECT_EQ(stored(), before);  // the same settings, saved as usual
-    help_viewer_close();
 }
 
 }  // namespace
@@ -381,11 +382,11 @@ TEST_F(SetupTest, a_failed_save_keeps_the_dialog_and_the_choice_and_ok_retries)
     click(add_button);
     type_delay("7");
     {
-        MessageBoxAnswerer answerer;
+        screen->message_box_answer = IDOK;
         click(ok_button);
-        ASSERT_EQ(answerer.boxes().size(), 1u) << "no word of the failed save";
-        EXPECT_EQ(answerer.boxes()[0].caption, "Settings Not Saved");
-        const std::string& text = answerer.boxes()[0].text;
+        ASSERT_EQ(screen->message_boxes.size(), 1u) << "no word of the failed save";
+        EXPECT_EQ(screen->message_boxes[0].caption, "Settings Not Saved");
+        const std::string& text = screen->message_boxes[0].text;
         EXPECT_NE(text.find(ini_path()), std::string::npos) << text;
         EXPECT_NE(text.find("the file is read-only"), std::string::npos) << text;
     }

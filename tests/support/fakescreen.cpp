@@ -49,8 +49,8 @@ int FakeScreen::count_updates(HWND control, port::ControlChange what) const
     return count;
 }
 
-Installed::Installed() { port::install_screen(&m_screen); }
+Installed::Installed() : m_previous(&port::the_screen()) { port::install_screen(&m_screen); }
 
-Installed::~Installed() { port::install_screen(nullptr); }
+Installed::~Installed() { port::install_screen(m_previous); }
 
 }  // namespace fakescreen

@@ -60,8 +60,15 @@ public:
     void wake() override { m_signal.wake(); }
     HCURSOR cursor_from_file(const unsigned char*, std::size_t) override { return nullptr; }
     HICON icon_from_file(const unsigned char*, std::size_t) override { return nullptr; }
-    HCURSOR system_cursor(unsigned) override { return nullptr; }
-    HICON system_icon(unsigned) override { return nullptr; }
+    // The system's own: a handle of its own for each id.
+    HCURSOR system_cursor(unsigned id) override
+    {
+        return reinterpret_cast<HCURSOR>(static_cast<std::uintptr_t>(0xC000 + id));
+    }
+    HICON system_icon(unsigned id) override
+    {
+        return reinterpret_cast<HICON>(static_cast<std::uintptr_t>(0xA000 + id));
+    }
     bool show_help_page(const std::string& host_path, HWND owner) override;
     void show_help_message(const std::string& title, const std::string& text, HWND owner) override;
     void close_help() override { help_page.clear(); }
@@ -78,7 +85,8 @@ private:
     port::LoopSignal m_signal;
 };
 
-// Installs a fresh fake screen under the window layer for as long as it lives.
+// Installs a fresh fake screen under the window layer for as long as it lives; the one before
+// comes back afterwards.
 class Installed {
 public:
     Installed();
@@ -89,6 +97,7 @@ public:
     FakeScreen* operator->() { return &m_screen; }
 
 private:
+    port::Screen* m_previous;
     FakeScreen m_screen;
 };
 

@@ -1,15 +1,9 @@
-# Dialog services: the rules that need no window, built from their own sources without Qt.
-set(dialog_rule_sources
-    ${PROJECT_SOURCE_DIR}/platform/user/dialogunits.cpp
-    ${PROJECT_SOURCE_DIR}/platform/user/dialognav.cpp
-    ${PROJECT_SOURCE_DIR}/platform/user/dlgdirentry.cpp
-    ${PROJECT_SOURCE_DIR}/platform/user/dlgdirlisting.cpp
-    ${PROJECT_SOURCE_DIR}/platform/user/helpfile.cpp)
+# Dialog services: the rules that need no window.
 tavrin_test(user_dialog_rules_test
     SOURCES ${TEST_DIR}/dialogunits_test.cpp ${TEST_DIR}/dlgdirentry_test.cpp
             ${TEST_DIR}/helpfile_test.cpp ${TEST_DIR}/dialognav_test.cpp
-            ${TEST_DIR}/dlgdirlisting_test.cpp ${dialog_rule_sources}
-    DEPS platform_dos platform_kernel)
+            ${TEST_DIR}/dlgdirlisting_test.cpp
+    DEPS platform_user)
 # The dialog manager and its controls on the setup template, on the fake screen (no Qt).
 tavrin_test(user_dialog_controls_test
     SOURCES ${TEST_DIR}/dialogfixture.cpp ${TEST_DIR}/dialogkeyboard_test.cpp

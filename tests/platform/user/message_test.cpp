@@ -107,10 +107,10 @@ TEST(ClientCoordinates, children_lie_in_their_parents_client_area)
         int child_x, child_y;
         RECT child_on_screen;
     };
-    // the offscreen screen is 800 x 800: a covering window's client origin is at (80, 160)
+    // the fake screen is 1024 x 768: a covering window's client origin is at (192, 144)
     const Case cases[] = {
         {"plain pop-up at (10, 20)", WS_POPUP, 5, 6, {15, 26, 25, 36}},
-        {"covering pop-up", WS_POPUP | WS_MAXIMIZE, 5, 6, {85, 166, 95, 176}},
+        {"covering pop-up", WS_POPUP | WS_MAXIMIZE, 5, 6, {197, 150, 207, 160}},
     };
     for (const Case& c : cases) {
         HWND parent = CreateWindow(cls.name(), "", c.parent_style, 10, 20, 100, 100, nullptr,

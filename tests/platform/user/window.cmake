@@ -1,12 +1,13 @@
-tavrin_test(user_window_test GUI
+# The window layer itself, on the fake screen: no Qt in these programs.
+tavrin_test(user_window_test
     SOURCES ${TEST_DIR}/window_test.cpp ${TEST_DIR}/windowtesting.cpp
-    DEPS platform_user)
-tavrin_test(user_paint_test GUI
+    DEPS platform_user tavrin_fakescreen_installed)
+tavrin_test(user_paint_test
     SOURCES ${TEST_DIR}/paint_test.cpp ${TEST_DIR}/windowtesting.cpp
-    DEPS platform_user)
-tavrin_test(user_timer_test GUI
+    DEPS platform_user tavrin_fakescreen_installed)
+tavrin_test(user_timer_test
     SOURCES ${TEST_DIR}/timer_test.cpp ${TEST_DIR}/windowtesting.cpp
-    DEPS platform_user)
-tavrin_test(user_message_test GUI
+    DEPS platform_user tavrin_fakescreen_installed)
+tavrin_test(user_message_test
     SOURCES ${TEST_DIR}/message_test.cpp ${TEST_DIR}/windowtesting.cpp
-    DEPS platform_user)
+    DEPS platform_user tavrin_fakescreen_installed)

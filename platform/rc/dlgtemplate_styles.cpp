@@ -1,4 +1,4 @@
-#include "platform/user/dlgtemplate_styles.h"
+#include "platform/rc/dlgtemplate_styles.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/user/dlgtemplate_lexer.h"
+#include "platform/rc/dlgtemplate_lexer.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // Not provided: anything for callers; use parse_dialog_template.
 #pragma once
 
-#include "platform/user/dlgtemplate.h"
-#include "platform/user/dlgtemplate_lexer.h"
+#include "platform/rc/dlgtemplate.h"
+#include "platform/rc/dlgtemplate_lexer.h"
 
 #include <string>
 #include <string_view>
@@ -15,7 +15,7 @@ constexpr std::size_t max_template_controls = 255;
 class TemplateParser {
 public:
     explicit TemplateParser(std::string_view text);
-    DialogParseResult run();
+    Result<DialogTemplate> run();
 
 private:
     // dlgtemplate.cpp: the statement, its options and its body

@@ -1,8 +1,8 @@
 // One control statement of a dialog template, and the numbers, strings and style
 // expressions inside it.
-#include "platform/user/dlgtemplate_parser.h"
+#include "platform/rc/dlgtemplate_parser.h"
 
-#include "platform/user/dlgtemplate_styles.h"
+#include "platform/rc/dlgtemplate_styles.h"
 
 #include <cctype>
 #include <strings.h>
