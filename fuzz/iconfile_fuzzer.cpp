@@ -7,9 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const IconFileImage image = read_icon_file(data, size);
-    if (!image.ok)
+    const Result<IconFileImage> read = read_icon_file(data, size);
+    if (!read.ok())
         return 0;
+    const IconFileImage& image = read.value();
     if (image.as_ico.size() < 22 || image.as_ico.size() - 22 > size)
         std::abort();
     unsigned sum = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/dib_pending.h"
 #include "platform/gdi/gdiobj.h"
+#include "platform/handletable.h"
 #include "platform/kernel/globalmem_cache.h"
 
 #include <algorithm>
@@ -14,31 +15,14 @@ namespace gdi {
 namespace {
 
 struct Slot {
-    std::unique_ptr<Object> object;  // null: free; a unique_ptr keeps records in place
-    std::uint32_t generation = 0;
+    Object object;  // kept in place by the handle table
     bool stock = false;
 };
 
-// Handles are (generation << 32) | (slot + 1) << 4 | tag: never null, a stale handle fails
-// its generation test, and a global memory handle (another tag) is never taken for ours.
-constexpr std::uintptr_t handle_tag = 0x5;
+// Handles are (generation << 32) | (slot + 1) << 4 | 0x5; global memory has another tag.
+HandleTable<Slot> g_slots{HandleLayout{4, 0x5, 28, 32, false}};
 
-std::vector<Slot> g_slots;
-std::vector<std::size_t> g_free_slots;
-
-Slot* lookup(HGDIOBJ handle)
-{
-    const auto value = reinterpret_cast<std::uintptr_t>(handle);
-    if ((value & 0xF) != handle_tag)
-        return nullptr;
-    const std::size_t index = ((value & 0xFFFFFFFF) >> 4) - 1;
-    if (index >= g_slots.size())
-        return nullptr;
-    Slot& slot = g_slots[index];
-    if (!slot.object || slot.generation != static_cast<std::uint32_t>(value >> 32))
-        return nullptr;
-    return &slot;
-}
+Slot* lookup(HGDIOBJ handle) { return g_slots.find(reinterpret_cast<std::uintptr_t>(handle)); }
 
 } // namespace
 
@@ -58,22 +42,8 @@ BitmapObject::~BitmapObject() { release_large_block(pixels, capacity); }
 
 HGDIOBJ add_object(Object&& object, bool stock)
 {
-    std::size_t index;
-    if (!g_free_slots.empty()) {
-        index = g_free_slots.back();
-        g_free_slots.pop_back();
-    } else {
-        index = g_slots.size();
-        g_slots.emplace_back();
-    }
-    Slot& slot = g_slots[index];
-    slot.object = std::make_unique<Object>(std::move(object));
-    slot.stock = stock;
-    if (++slot.generation == 0)
-        slot.generation = 1;
-    const auto value = (static_cast<std::uintptr_t>(slot.generation) << 32) | ((index + 1) << 4)
-        | handle_tag;
-    return reinterpret_cast<HGDIOBJ>(value);
+    const std::uintptr_t handle = g_slots.add(std::make_unique<Slot>(Slot{std::move(object), stock}));
+    return reinterpret_cast<HGDIOBJ>(handle);
 }
 
 HDC add_dc(DcObject&& dc)
@@ -86,7 +56,7 @@ HDC add_dc(DcObject&& dc)
 Object* find_object(HGDIOBJ handle)
 {
     Slot* slot = lookup(handle);
-    return slot ? slot->object.get() : nullptr;
+    return slot ? &slot->object : nullptr;
 }
 
 bool is_stock(HGDIOBJ handle)
@@ -97,11 +67,7 @@ bool is_stock(HGDIOBJ handle)
 
 void remove_object(HGDIOBJ handle)
 {
-    Slot* slot = lookup(handle);
-    if (!slot)
-        return;
-    slot->object.reset();
-    g_free_slots.push_back(static_cast<std::size_t>(slot - g_slots.data()));
+    g_slots.remove(reinterpret_cast<std::uintptr_t>(handle));
 }
 
 HBITMAP default_bitmap()

@@ -1,63 +1,30 @@
 #include "platform/kernel/globalmem.h"
 
 #include "platform/kernel/globalmem_cache.h"
+#include "platform/handletable.h"
 
 #include <cstring>
 #include <functional>
 #include <iterator>
 #include <map>
-#include <vector>
+#include <memory>
 
 namespace {
 
 struct Block {
-    BYTE* address = nullptr;  // null: a free slot
+    BYTE* address = nullptr;
     std::size_t size = 0;
     std::size_t capacity = 0;
     unsigned locks = 0;
-    std::uint32_t generation = 0;
+    HGLOBAL handle = nullptr;
 };
 
-// Handles are (generation << 32) | (slot + 1) << 4 | tag, so they never look like a pointer
-// the caller might hold, a freed slot's old handle fails its generation test, and a GDI
-// handle (another tag) is never taken for a block.
-constexpr std::uintptr_t handle_tag = 0x9;
+// Handles are (generation << 32) | (slot + 1) << 4 | 0x9, so they never look like a pointer
+// the caller might hold; a GDI handle (another tag) is never taken for a block.
+HandleTable<Block> g_blocks{HandleLayout{4, 0x9, 28, 32, false}};
+std::map<const BYTE*, const Block*, std::greater<>> g_by_address;  // start -> block, descending
 
-std::vector<Block> g_blocks;
-std::vector<std::size_t> g_free_slots;
-std::map<const BYTE*, std::size_t, std::greater<>> g_by_address;  // start -> slot, descending
-
-HGLOBAL make_handle(std::size_t slot)
-{
-    const auto value = (static_cast<std::uintptr_t>(g_blocks[slot].generation) << 32)
-        | ((slot + 1) << 4) | handle_tag;
-    return reinterpret_cast<HGLOBAL>(value);
-}
-
-Block* lookup(HGLOBAL handle)
-{
-    const auto value = reinterpret_cast<std::uintptr_t>(handle);
-    if ((value & 0xF) != handle_tag)
-        return nullptr;
-    const std::size_t slot = ((value & 0xFFFFFFFF) >> 4) - 1;
-    if (slot >= g_blocks.size())
-        return nullptr;
-    Block& block = g_blocks[slot];
-    if (!block.address || block.generation != static_cast<std::uint32_t>(value >> 32))
-        return nullptr;
-    return &block;
-}
-
-std::size_t take_slot()
-{
-    if (!g_free_slots.empty()) {
-        const std::size_t slot = g_free_slots.back();
-        g_free_slots.pop_back();
-        return slot;
-    }
-    g_blocks.emplace_back();
-    return g_blocks.size() - 1;
-}
+Block* lookup(HGLOBAL handle) { return g_blocks.find(reinterpret_cast<std::uintptr_t>(handle)); }
 
 } // namespace
 
@@ -71,17 +38,11 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes)
         return nullptr;
     if (flags & GMEM_ZEROINIT)
         std::memset(address, 0, bytes);
-    const std::size_t slot = take_slot();
-    Block& block = g_blocks[slot];
-    block.address = address;
-    block.size = bytes;
-    block.capacity = capacity;
-    block.locks = 0;
-    ++block.generation;
-    if (block.generation == 0)  // never hand out generation 0: a zero high half is no handle
-        block.generation = 1;
-    g_by_address[address] = slot;
-    return make_handle(slot);
+    auto block = std::make_unique<Block>(Block{address, bytes, capacity, 0, nullptr});
+    Block* kept = block.get();
+    kept->handle = reinterpret_cast<HGLOBAL>(g_blocks.add(std::move(block)));
+    g_by_address[address] = kept;
+    return kept->handle;
 }
 
 LPVOID GlobalLock(HGLOBAL handle)
@@ -105,7 +66,7 @@ BOOL GlobalUnlock(HGLOBAL handle)
 HGLOBAL GlobalHandle(const void* address)
 {
     const auto found = g_by_address.find(static_cast<const BYTE*>(address));
-    return found == g_by_address.end() ? nullptr : make_handle(found->second);
+    return found == g_by_address.end() ? nullptr : found->second->handle;
 }
 
 DWORD GlobalSize(HGLOBAL handle)
@@ -119,12 +80,9 @@ HGLOBAL GlobalFree(HGLOBAL handle)
     Block* block = lookup(handle);
     if (!block || block->locks > 0)
         return handle;
-    const std::size_t slot = static_cast<std::size_t>(block - g_blocks.data());
     g_by_address.erase(block->address);
     release_large_block(block->address, block->capacity);
-    block->address = nullptr;
-    block->size = 0;
-    g_free_slots.push_back(slot);
+    g_blocks.remove(reinterpret_cast<std::uintptr_t>(handle));
     return nullptr;
 }
 
@@ -134,7 +92,7 @@ bool find_global_block(const void* address, const BYTE** start, std::size_t* siz
     const auto found = g_by_address.lower_bound(static_cast<const BYTE*>(address));
     if (found == g_by_address.end())
         return false;
-    const Block& block = g_blocks[found->second];
+    const Block& block = *found->second;
     // Addresses compared as numbers: the address may belong to another object altogether.
     const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(address)
         - reinterpret_cast<std::uintptr_t>(block.address);

@@ -65,10 +65,11 @@ bool every_pixel_transparent(const QImage& image)
     return true;
 }
 
-std::optional<QImage> decode(const IconFileImage& file)
+std::optional<QImage> decode(const Result<IconFileImage>& read)
 {
-    if (!file.ok)
+    if (!read.ok())
         return std::nullopt;
+    const IconFileImage& file = read.value();
     QImage image;
     if (!image.loadFromData(file.as_ico.data(), static_cast<int>(file.as_ico.size()), "ICO")
         || image.isNull())
@@ -94,14 +95,15 @@ HCURSOR cursor_from_file(const unsigned char* data, std::size_t size)
 {
     if (!screen_start(nullptr))  // a cursor or icon is made on the screen
         return nullptr;
-    const IconFileImage file = read_icon_file(data, size);
+    const Result<IconFileImage> file = read_icon_file(data, size);
     const std::optional<QImage> image = decode(file);
     if (!image)
         return nullptr;
     CursorEntry entry;
     entry.blank = every_pixel_transparent(*image);
     entry.cursor = entry.blank ? QCursor(Qt::BlankCursor)
-                               : QCursor(QPixmap::fromImage(*image), file.hot_x, file.hot_y);
+                               : QCursor(QPixmap::fromImage(*image), file.value().hot_x,
+                                         file.value().hot_y);
     return add_cursor(entry);
 }
 

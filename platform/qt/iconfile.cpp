@@ -21,32 +21,24 @@ void write32(unsigned char* p, std::uint32_t value)
         p[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
-IconFileImage refuse(const char* reason)
-{
-    IconFileImage result;
-    result.error = reason;
-    return result;
-}
-
 }  // namespace
 
-IconFileImage read_icon_file(const unsigned char* data, std::size_t size)
+Result<IconFileImage> read_icon_file(const unsigned char* data, std::size_t size)
 {
     if (data == nullptr || size < directory_size + entry_size)
-        return refuse("shorter than one directory entry");
+        return Refusal("shorter than one directory entry");
     const unsigned type = read16(data + 2);
     if (read16(data) != 0 || (type != 1 && type != 2))
-        return refuse("not an icon or cursor file");
+        return Refusal("not an icon or cursor file");
     if (read16(data + 4) == 0)
-        return refuse("no images");
+        return Refusal("no images");
     const unsigned char* entry = data + directory_size;
     const std::uint32_t bytes = read32(entry + 8);
     const std::uint32_t offset = read32(entry + 12);
     if (bytes == 0 || offset > size || bytes > size - offset)
-        return refuse("image data outside the file");
+        return Refusal("image data outside the file");
 
     IconFileImage result;
-    result.ok = true;
     result.cursor = type == 2;
     if (result.cursor) {  // a cursor keeps its hot spot where an icon keeps planes and depth
         result.hot_x = static_cast<int>(read16(entry + 4));

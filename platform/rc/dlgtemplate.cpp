@@ -79,9 +79,8 @@ bool TemplateParser::refuse_after(const std::string& reason)
     return false;
 }
 
-DialogParseResult TemplateParser::run()
+Result<DialogTemplate> TemplateParser::run()
 {
-    DialogParseResult result{};
     bool ok = false;
     if (m_too_large)
         refuse("template larger than 65536 bytes");
@@ -89,14 +88,9 @@ DialogParseResult TemplateParser::run()
         ok = parse_header() && parse_options() && parse_body();
     if (ok && m_token.kind != TokenKind::end)
         ok = refuse("text after the dialog's END");
-    result.ok = ok;
-    if (!ok) {
-        result.line = m_error_line;
-        result.error = "line " + std::to_string(m_error_line) + ": " + m_error;
-        return result;
-    }
-    result.dialog = std::move(m_dialog);
-    return result;
+    if (!ok)
+        return Refusal("line " + std::to_string(m_error_line) + ": " + m_error, m_error_line);
+    return std::move(m_dialog);
 }
 
 bool TemplateParser::parse_header()
@@ -195,7 +189,7 @@ bool TemplateParser::parse_control_statement()
     return refuse("unknown control statement '" + m_token.text + "'");
 }
 
-DialogParseResult parse_dialog_template(std::string_view text)
+Result<DialogTemplate> parse_dialog_template(std::string_view text)
 {
     return TemplateParser(text).run();
 }

@@ -3,6 +3,7 @@
 // Not provided: DIALOGEX, menus, fonts other than the desktop's, binary templates.
 #pragma once
 
+#include "platform/refusal.h"
 #include "platform/wintypes.h"
 
 #include <string>
@@ -26,12 +27,6 @@ struct DialogTemplate {
     std::vector<DialogItem> items;  // template order
 };
 
-struct DialogParseResult {
-    bool ok;
-    std::string error;    // one precise reason, with the line number, when !ok
-    DialogTemplate dialog;
-    int line = 0;         // the line of the refusal, counted from 1 at the start of `text`
-};
 
 // `text` is the statement from "NAME DIALOG x, y, cx, cy" through its END, with the style
 // names (WS_*, BS_*, LBS_*, ES_*, SS_*, DS_*) known to the parser, `|`-combined, numbers in
@@ -43,4 +38,6 @@ struct DialogParseResult {
 // the short forms PUSHBUTTON, DEFPUSHBUTTON, LTEXT, CTEXT, RTEXT ("text", id, x, y, cx, cy
 // [, style]) and LISTBOX, EDITTEXT (id, x, y, cx, cy [, style]), whose style adds to the
 // form's own; `NOT name` clears bits. Bounds: 64 KiB of text, 255 controls, strings of 255.
-DialogParseResult parse_dialog_template(std::string_view text);
+// A refusal gives one precise reason, starting with "line N: ", and that line, counted from 1
+// at the start of `text`.
+Result<DialogTemplate> parse_dialog_template(std::string_view text);

@@ -15,7 +15,7 @@ constexpr std::size_t max_template_controls = 255;
 class TemplateParser {
 public:
     explicit TemplateParser(std::string_view text);
-    DialogParseResult run();
+    Result<DialogTemplate> run();
 
 private:
     // dlgtemplate.cpp: the statement, its options and its body

@@ -115,10 +115,11 @@ HWND CreateDialogParam(HINSTANCE instance, LPCSTR template_name, HWND parent, DL
     const ResourceEntry* resource = find_resource(instance, template_name, ResourceType::dialog);
     if (resource == nullptr)
         return fail("no dialog template " + describe(template_name));
-    const DialogParseResult parsed = parse_dialog_template(
+    const Result<DialogTemplate> parsed = parse_dialog_template(
         std::string_view(reinterpret_cast<const char*>(resource->data), resource->size));
-    if (!parsed.ok)
-        return fail("dialog template " + describe(template_name) + ": " + parsed.error);
+    if (!parsed.ok())
+        return fail("dialog template " + describe(template_name) + ": " + parsed.refusal().reason());
+    const DialogTemplate& form = parsed.value();
     DialogRecord record;
     record.proc = proc;
     if (!dialog_units(&record.units))
@@ -127,7 +128,7 @@ HWND CreateDialogParam(HINSTANCE instance, LPCSTR template_name, HWND parent, DL
         return fail("the dialog and control classes cannot be registered");
     set_message_filter(IsDialogMessage);  // the loop's keyboard interface for modeless dialogs
 
-    HWND dialog = create_dialog_window(parsed.dialog, instance, parent, &record);
+    HWND dialog = create_dialog_window(form, instance, parent, &record);
     if (dialog == nullptr)
         return nullptr;
     const std::vector<HWND> controls = record.controls;
@@ -143,10 +144,10 @@ HWND CreateDialogParam(HINSTANCE instance, LPCSTR template_name, HWND parent, DL
     const LRESULT focus_default =
         SendMessage(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
     if (!IsWindow(dialog))
-        return fail("dialog " + parsed.dialog.name + " was destroyed while it initialised");
+        return fail("dialog " + form.name + " was destroyed while it initialised");
     if (focus_default && first != nullptr)
         SetFocus(first);
-    if (parsed.dialog.style & WS_VISIBLE)
+    if (form.style & WS_VISIBLE)
         ShowWindow(dialog, SW_SHOW);
     last_error().clear();
     return dialog;

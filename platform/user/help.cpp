@@ -12,8 +12,8 @@ BOOL show_help_from(const std::string& folder, LPCSTR file, UINT command, HWND o
         port::the_screen().close_help();
         return TRUE;
     }
-    const HelpFileLookup page = find_help_file(file, folder);
-    if (page.ok && port::the_screen().show_help_page(page.path, owner))
+    const Result<std::string> page = find_help_file(file, folder);
+    if (page.ok() && port::the_screen().show_help_page(page.value(), owner))
         return TRUE;
     const std::string name = file ? std::string(file, strnlen(file, 260)) : std::string();
     port::the_screen().show_help_message("Help", "The help file \"" + name + "\" could not be found.", owner);

@@ -32,18 +32,18 @@ std::string help_page_name(const char* name)
     return (dot == std::string::npos ? text : text.substr(0, dot)) + ".html";
 }
 
-HelpFileLookup find_help_file(const char* name, const std::string& folder)
+Result<std::string> find_help_file(const char* name, const std::string& folder)
 {
     const std::string page = help_page_name(name);
     if (page.empty())
-        return {false, {}, "not a bare help file name"};
+        return Refusal("not a bare help file name");
     if (folder.empty())
-        return {false, {}, "no data folder"};
+        return Refusal("no data folder");
     if (is_regular_file(folder + "/" + page))
-        return {true, folder + "/" + page, {}};
+        return folder + "/" + page;
     for (const std::string& variant : dos::list_folder(folder)) {
         if (dos::equal_ignoring_case(variant, page) && is_regular_file(folder + "/" + variant))
-            return {true, folder + "/" + variant, {}};
+            return folder + "/" + variant;
     }
-    return {false, {}, "no help page " + page + " in " + folder};
+    return Refusal("no help page " + page + " in " + folder);
 }

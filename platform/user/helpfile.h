@@ -1,5 +1,5 @@
 // Help files: where the help engine's stand-in finds the file a program names.
-// Provides: HelpFileLookup, help_page_name, find_help_file.
+// Provides: help_page_name, find_help_file.
 // Not provided: help files outside the data folder, topics, keywords.
 //
 // A program names its help file the old way ("tavrcfg.hlp"); the page is the HTML file of
@@ -7,13 +7,9 @@
 // name first, else the first entry in byte order that equals it ignoring ASCII letter case.
 #pragma once
 
-#include <string>
+#include "platform/refusal.h"
 
-struct HelpFileLookup {
-    bool ok;
-    std::string path;   // host path of the page when ok
-    std::string error;  // one reason when !ok
-};
+#include <string>
 
 // "name.ext" -> "name.html"; a name without extension gets ".html" appended. Empty for a
 // name that is not a bare file name: empty, longer than 259 characters, holding a path
@@ -21,6 +17,6 @@ struct HelpFileLookup {
 // also refuses "." and "..").
 std::string help_page_name(const char* name);
 
-// The page for `name` in `folder` (a host folder, normally data_folder()); it must be a
-// regular file (a symbolic link to one is followed).
-HelpFileLookup find_help_file(const char* name, const std::string& folder);
+// The host path of the page for `name` in `folder` (a host folder, normally data_folder()); it
+// must be a regular file (a symbolic link to one is followed).
+Result<std::string> find_help_file(const char* name, const std::string& folder);

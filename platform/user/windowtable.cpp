@@ -1,17 +1,20 @@
 #include "platform/user/windowtable.h"
 
+#include "platform/handletable.h"
+
 #include <cstdint>
 #include <unordered_map>
 
 namespace winuser {
 namespace {
 
-constexpr std::uintptr_t first_handle = 1;
-constexpr std::uintptr_t last_handle = 0xFFFF;
+// Sixteen bits, as the old system's: a notification carries a control's handle in the low
+// word of its lParam. Twelve bits of slot, four of generation, and a freed slot waits until
+// every other has been used.
+constexpr HandleLayout window_handles{0, 0, 12, 4, true};
 
 struct Table {
-    std::unordered_map<std::uintptr_t, std::unique_ptr<WindowRecord>> windows;
-    std::uintptr_t next = first_handle;
+    HandleTable<WindowRecord> windows{window_handles};
     std::uint64_t serial = 0;
     std::unordered_map<std::uintptr_t, std::uint64_t> created;  // handle -> creation serial
 };
@@ -26,33 +29,23 @@ std::uintptr_t key(HWND hwnd) { return reinterpret_cast<std::uintptr_t>(hwnd); }
 
 }  // namespace
 
-WindowRecord* find_window(HWND hwnd)
-{
-    auto& windows = table().windows;
-    auto it = windows.find(key(hwnd));
-    return it == windows.end() ? nullptr : it->second.get();
-}
+WindowRecord* find_window(HWND hwnd) { return table().windows.find(key(hwnd)); }
 
 HWND add_window(std::unique_ptr<WindowRecord> record)
 {
     Table& t = table();
-    for (std::uintptr_t tries = 0; tries < last_handle; ++tries) {
-        const std::uintptr_t candidate = t.next;
-        t.next = t.next == last_handle ? first_handle : t.next + 1;
-        if (t.windows.count(candidate))
-            continue;
-        HWND hwnd = reinterpret_cast<HWND>(candidate);
-        record->handle = hwnd;
-        t.windows.emplace(candidate, std::move(record));
-        t.created[candidate] = ++t.serial;
-        return hwnd;
-    }
-    return nullptr;
+    WindowRecord* window = record.get();
+    const std::uintptr_t handle = t.windows.add(std::move(record));
+    if (handle == 0)
+        return nullptr;
+    window->handle = reinterpret_cast<HWND>(handle);
+    t.created[handle] = ++t.serial;
+    return window->handle;
 }
 
 void remove_window(HWND hwnd)
 {
-    table().windows.erase(key(hwnd));
+    table().windows.remove(key(hwnd));
     table().created.erase(key(hwnd));
 }
 

@@ -2,9 +2,9 @@
 // Provides: WindowRecord, find_window, add_window, remove_window, windows_in_creation_order.
 // Not provided: anything a program calls; see window.h.
 //
-// Handles are numbers from 1 to 0xFFFF, so the low word of a handle names the window (a
-// control notification carries it that way). A number is not handed out again while another
-// is free, so a stale handle fails rather than reaching a newer window.
+// Handles fit in 16 bits, so the low word of a handle names the window (a control
+// notification carries it that way); they come from the platform's handle table
+// (platform/handletable.h), so a stale handle fails rather than reaching a newer window.
 #pragma once
 
 #include "platform/gdi/surface.h"

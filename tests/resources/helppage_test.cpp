@@ -25,9 +25,9 @@ TEST(HelpPage, explains_every_labelled_control_of_the_dialog)
     ASSERT_FALSE(help.empty());
     const ResourceEntry* entry = find_resource(nullptr, "SETUP", ResourceType::dialog);
     ASSERT_NE(entry, nullptr);
-    const DialogParseResult setup = parse_dialog_template(std::string(reinterpret_cast<const char*>(entry->data), entry->size));
-    ASSERT_TRUE(setup.ok) << setup.error;
-    for (const DialogItem& item : setup.dialog.items) {
+    const Result<DialogTemplate> setup = parse_dialog_template(std::string(reinterpret_cast<const char*>(entry->data), entry->size));
+    ASSERT_TRUE(setup.ok()) << setup.refusal().reason();
+    for (const DialogItem& item : setup.value().items) {
         std::string label = item.text;
         while (!label.empty() && (label.back() == ' ' || label.back() == ':'))
             label.pop_back();

@@ -1,11 +1,10 @@
-// The setup dialog as the program opens it, on a drive C: of the test's own and on the fake
-// screen, driven with the messages its controls send.
+// The setup dialog as the program opens it, on a drive C: of the test's own, driven with the
+// messages its controls send, on whatever screen the test installed.
 #pragma once
 
 #include "show/showfixture.h"
 #include "setup/tdlg.h"
 #include "setup/tsetupapplication.h"
-#include "support/fakescreen.h"
 
 #include <memory>
 #include <string>
@@ -29,7 +28,6 @@ protected:
     std::string text_of(int id) const;
     std::vector<std::string> picked() const;  // PickedFiles, in order
 
-    fakescreen::Installed screen;  // made before the dialog, gone after it
     std::unique_ptr<TSetupApplication> app;
     TDlg* dlg = nullptr;  // gone once the dialog has closed: the framework deletes it
     HWND hwnd = nullptr;

@@ -1,6 +1,7 @@
 // The setup dialog: first start, loading and saving, the four buttons, the directory list,
 // OK, CANCEL, Escape, Close and Help.
 #include "setup/setupfixture.h"
+#include "support/fakescreen.h"
 
 #include "platform/dos/curdir.h"
 #include "platform/user/dialog.h"
@@ -12,8 +13,11 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
+// The setup dialog on the fake screen, which keeps the help page and message boxes shown.
 class SetupTest : public SetupFixture {
 protected:
+    fakescreen::Installed screen;
+
     void add_bitmaps(const Rows& names)
     {
         for (const std::string& name : names)

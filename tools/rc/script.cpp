@@ -181,10 +181,11 @@ private:
         }
         resource.bytes = m_text.substr(begin, m_token.end - begin);
         advance();
-        const DialogParseResult parsed = parse_dialog_template(resource.bytes);
-        if (!parsed.ok) {
-            const std::string reason = parsed.error.substr(parsed.error.find(": ") + 2);
-            return fail(resource.line + parsed.line - 1, reason);
+        const Result<DialogTemplate> parsed = parse_dialog_template(resource.bytes);
+        if (!parsed.ok()) {
+            const Refusal& refusal = parsed.refusal();
+            const std::string reason = refusal.reason().substr(refusal.reason().find(": ") + 2);
+            return fail(resource.line + refusal.line() - 1, reason);
         }
         return add(std::move(resource));
     }

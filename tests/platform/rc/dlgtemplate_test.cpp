@@ -53,9 +53,9 @@ const ExpectedItem setup_items[] = {
 
 TEST(DialogTemplate, setup_template_parses_to_the_dialog_the_program_shows)
 {
-    const DialogParseResult result = parse_dialog_template(setup_template_text());
-    ASSERT_TRUE(result.ok) << result.error;
-    const DialogTemplate& dialog = result.dialog;
+    const Result<DialogTemplate> result = parse_dialog_template(setup_template_text());
+    ASSERT_TRUE(result.ok()) << result.refusal().reason();
+    const DialogTemplate& dialog = result.value();
     EXPECT_EQ(dialog.name, "SETUP");
     EXPECT_EQ(dialog.class_name, "Setup");
     EXPECT_EQ(dialog.caption, "Tavrin Setup");
@@ -108,10 +108,10 @@ TEST(DialogTemplate, short_forms_and_style_expressions)
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string text = std::string("D DIALOG 0, 0, 100, 100\nBEGIN\n") + c.body + "\nEND\n";
-        const DialogParseResult result = parse_dialog_template(text);
-        ASSERT_TRUE(result.ok) << result.error;
-        ASSERT_EQ(result.dialog.items.size(), 1u);
-        const DialogItem& item = result.dialog.items[0];
+        const Result<DialogTemplate> result = parse_dialog_template(text);
+        ASSERT_TRUE(result.ok()) << result.refusal().reason();
+        ASSERT_EQ(result.value().items.size(), 1u);
+        const DialogItem& item = result.value().items[0];
         EXPECT_EQ(item.id, c.expected.id);
         EXPECT_EQ(item.class_name, c.expected.class_name);
         EXPECT_EQ(item.text, c.expected.text);
@@ -133,15 +133,15 @@ TEST(DialogTemplate, header_options_braces_comments_and_fonts)
         "{\n"
         "  LTEXT \"x\", -1, 0, 0, 1, 1\n"
         "}\n";
-    const DialogParseResult result = parse_dialog_template(text);
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.dialog.name, "ABOUT");
-    EXPECT_EQ(result.dialog.class_name, "");
-    EXPECT_EQ(result.dialog.caption, "About");
+    const Result<DialogTemplate> result = parse_dialog_template(text);
+    ASSERT_TRUE(result.ok()) << result.refusal().reason();
+    EXPECT_EQ(result.value().name, "ABOUT");
+    EXPECT_EQ(result.value().class_name, "");
+    EXPECT_EQ(result.value().caption, "About");
     // no STYLE: popup, border and system menu; a caption adds WS_CAPTION
-    EXPECT_EQ(result.dialog.style, 0x80880000u | 0x00C00000u);
-    EXPECT_EQ(result.dialog.cx, 30);
-    EXPECT_EQ(result.dialog.items.size(), 1u);
+    EXPECT_EQ(result.value().style, 0x80880000u | 0x00C00000u);
+    EXPECT_EQ(result.value().cx, 30);
+    EXPECT_EQ(result.value().items.size(), 1u);
 }
 
 struct BadCase {
@@ -207,20 +207,19 @@ TEST(DialogTemplate, malformed_templates_are_refused_with_line_and_reason)
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const DialogParseResult result = parse_dialog_template(c.text);
-        EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.error, c.error);
-        EXPECT_TRUE(result.dialog.items.empty());
+        const Result<DialogTemplate> result = parse_dialog_template(c.text);
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.refusal().reason(), c.error);
     }
 }
 
 TEST(DialogTemplate, limits_are_inclusive)
 {
-    EXPECT_TRUE(parse_dialog_template(many_controls(255)).ok);
+    EXPECT_TRUE(parse_dialog_template(many_controls(255)).ok());
     const std::string longest = dialog_with("LTEXT \"" + std::string(255, 'a') + "\", -1, 0, 0, 5, 5");
-    const DialogParseResult result = parse_dialog_template(longest);
-    ASSERT_TRUE(result.ok) << result.error;
-    EXPECT_EQ(result.dialog.items[0].text.size(), 255u);
+    const Result<DialogTemplate> result = parse_dialog_template(longest);
+    ASSERT_TRUE(result.ok()) << result.refusal().reason();
+    EXPECT_EQ(result.value().items[0].text.size(), 255u);
 }
 
 }  // namespace

@@ -61,14 +61,15 @@ TEST(HelpFiles, found_in_the_folder_exact_name_first_then_ignoring_case)
         {"../tavrcfg.hlp", false, ""},
     };
     for (const Case& c : cases) {
-        const HelpFileLookup found = find_help_file(c.name, dir.path());
-        EXPECT_EQ(found.ok, c.ok) << c.name;
-        if (c.ok)
-            EXPECT_EQ(found.path, dir / c.file) << c.name;
-        else
-            EXPECT_FALSE(found.error.empty()) << c.name;
+        const Result<std::string> found = find_help_file(c.name, dir.path());
+        EXPECT_EQ(found.ok(), c.ok) << c.name;
+        if (c.ok && found.ok()) {
+            EXPECT_EQ(found.value(), dir / c.file) << c.name;
+        } else if (!found.ok()) {
+            EXPECT_FALSE(found.refusal().reason().empty()) << c.name;
+        }
     }
-    EXPECT_FALSE(find_help_file("tavrcfg.hlp", "").ok);
+    EXPECT_FALSE(find_help_file("tavrcfg.hlp", "").ok());
 }
 
 }  // namespace
