@@ -2,20 +2,13 @@
 
 #include "platform/user/controls.h"
 #include "platform/user/port/screen.h"
+#include "platform/user/windowtable.h"
 
 #include <strings.h>
 
-#include <unordered_map>
 
 namespace winuser {
 namespace {
-
-// Node-based: a state keeps its address while others come and go (the screen holds it).
-std::unordered_map<HWND, port::ControlState>& states()
-{
-    static std::unordered_map<HWND, port::ControlState> table;
-    return table;
-}
 
 bool kind_of(const char* class_name, DWORD style, port::ControlKind* kind)
 {
@@ -47,8 +40,12 @@ const port::ControlState* make_control_state(HWND control, const char* class_nam
     port::ControlKind kind{};
     if (!kind_of(class_name, style, &kind))
         return nullptr;
-    port::ControlState& state = states()[control];
-    state = port::ControlState{};
+    WindowRecord* window = find_window(control);
+    if (window == nullptr)
+        return nullptr;
+    // Its own allocation: the state keeps its address (the screen holds it) for its life.
+    window->control = std::make_unique<port::ControlState>();
+    port::ControlState& state = *window->control;
     state.kind = kind;
     if (kind == port::ControlKind::edit)
         state.edit.text = text ? text : "";
@@ -63,11 +60,15 @@ const port::ControlState* make_control_state(HWND control, const char* class_nam
 
 port::ControlState* control_state(HWND control)
 {
-    auto found = states().find(control);
-    return found == states().end() ? nullptr : &found->second;
+    WindowRecord* window = find_window(control);
+    return window != nullptr ? window->control.get() : nullptr;
 }
 
-void forget_control_state(HWND control) { states().erase(control); }
+void forget_control_state(HWND control)
+{
+    if (WindowRecord* window = find_window(control))
+        window->control.reset();
+}
 
 void show_change(HWND control, port::ControlChange what, int index)
 {

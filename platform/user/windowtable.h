@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/gdi/surface.h"
+#include "platform/user/port/controlstate.h"
 #include "platform/user/windowclass.h"
 
 #include <cstdint>
@@ -37,6 +38,7 @@ struct WindowRecord {
     std::vector<BYTE> extra;  // cbWndExtra bytes
     std::map<std::string, HANDLE> properties;
     std::vector<HWND> children;  // creation order
+    std::unique_ptr<port::ControlState> control;  // a control's state; its address is kept
 
     // painting
     bool has_update = false;
