@@ -67,10 +67,10 @@ void SortedFillInRandomOrder(benchmark::State& state)
 }
 BENCHMARK(SortedFillInRandomOrder)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The reference: the same names copied into a vector of strings and sorted by std::sort.
-void StdSortOfNames(benchmark::State& state)
+// The references: the same names, in the same order as the fill gets them, copied into a
+// vector of strings and sorted by std::sort.
+void sort_copy(benchmark::State& state, const std::vector<std::string>& names)
 {
-    const std::vector<std::string>& names = names_in_random_order();
     for (auto _ : state) {
         auto* copy = new std::vector<std::string>(names);
         std::sort(copy->begin(), copy->end());
@@ -80,6 +80,17 @@ void StdSortOfNames(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(StdSortOfNames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void StdSortOfNamesInByteOrder(benchmark::State& state)
+{
+    sort_copy(state, names_in_byte_order());
+}
+BENCHMARK(StdSortOfNamesInByteOrder)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void StdSortOfNamesInRandomOrder(benchmark::State& state)
+{
+    sort_copy(state, names_in_random_order());
+}
+BENCHMARK(StdSortOfNamesInRandomOrder)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,8 +1,10 @@
-# Reading and first drawing of 4000 x 3000 pictures, against a memcpy bound and Qt's reader.
+# The first picture's read and show of 4000 x 3000 pictures in fresh processes, against Qt's
+# reader equally fresh.
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 tavrin_bench(imaging_bench SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/imaging_bench.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/ratio_reporter.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/fresh_runs.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/bench_pictures.cpp
     ${PROJECT_SOURCE_DIR}/platform/qt/bmp_reference.cpp
-    DEPS imaging Qt6::Gui)
+    DEPS imaging Qt6::Gui tavrin_testsupport)
 target_include_directories(imaging_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)

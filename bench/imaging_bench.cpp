@@ -1,26 +1,26 @@
-// BMPImage::read plus the first show() of 4000 x 3000 pictures, as the show program does it
-// (the file in the page cache, a 640 x 480 window surface), against two references measured
-// in the same run: a memcpy bound (the file's bytes copied once and the device bitmap's bytes
-// written once, into warm buffers) and Qt's QImage::loadFromData + convertToFormat(RGB32) of
-// the same bytes already in memory.
+// The first picture is the one a show's user waits for: BMPImage::read plus the first show()
+// of 4000 x 3000 pictures onto a 1920 x 1080 window surface, each measured in a fresh process
+// of its own (page cache warm, no block of an earlier picture to reuse), against Qt's
+// QImage(file) + convertToFormat(RGB32) of the same file, equally fresh, in the same run.
+// Also printed, labelled as such: a second picture after one of another depth in the same
+// process, and the same file read again and again into one image (blocks recycled); and the
+// growth of each child's resident high mark over its own start.
+#include "bench/bench_pictures.h"
+#include "bench/fresh_runs.h"
 #include "imaging/bmpimage.h"
-#include "platform/gdi/bmp_builder.h"
 #include "platform/gdi/gdi.h"
-#include "platform/kernel/globalmem_cache.h"
 #include "platform/qt/bmp_reference.h"
+#include "support/process_memory.h"
 
-#include "bench/ratio_reporter.h"
-
-#include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
-
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,203 +33,153 @@ struct Format {
     const char* name;
     int bits;
     DWORD compression;
+    const char* previous;  // the picture of another depth read before it in the "second" runs
 };
 
 const Format formats[] = {
-    {"24bit", 24, BI_RGB}, {"8bit", 8, BI_RGB}, {"4bit", 4, BI_RGB},
-    {"1bit", 1, BI_RGB},   {"RLE8", 8, BI_RLE8}, {"RLE4", 4, BI_RLE4},
+    {"24bit", 24, BI_RGB, "8bit"}, {"8bit", 8, BI_RGB, "24bit"},  {"4bit", 4, BI_RGB, "24bit"},
+    {"1bit", 1, BI_RGB, "24bit"},  {"RLE8", 8, BI_RLE8, "24bit"}, {"RLE4", 4, BI_RLE4, "RLE8"},
 };
 
-// Photograph-like content: smooth areas with some texture, so RLE has runs and breaks.
-std::uint32_t texture(int x, int y)
+std::string make_file(const Format& f) { return make_picture(W, H, f.bits, f.compression); }
+
+std::string host_path(const std::string& root, const std::string& name)
 {
-    std::uint32_t v = std::uint32_t(x) * 2654435761u ^ std::uint32_t(y) * 40503u;
-    v ^= v >> 15;
-    return ((x / 16 + y / 16) & 0xFF) ^ ((v & 0x1F) == 0 ? v >> 8 & 0xFF : 0);
+    return root + "/" + name + ".bmp";
 }
+std::string dos_path(const std::string& name) { return "c:\\" + name + ".bmp"; }
 
-std::string make_file(const Format& f)
-{
-    BmpSpec spec;
-    spec.width = W;
-    spec.height = H;
-    spec.bit_count = f.bits;
-    spec.compression = f.compression;
-    if (f.bits <= 8)
-        for (int i = 0; i < (1 << f.bits); ++i)
-            spec.colors.push_back(std::uint32_t(i) * 0x010305u & 0xFFFFFF);
-    const unsigned mask = f.bits >= 8 ? 0xFF : (1u << f.bits) - 1;
-    if (f.compression == BI_RGB && f.bits == 24)
-        spec.bits = pack_rows(W, H, 24, [](int x, int y) { return texture(x, y) * 0x010203u; });
-    else if (f.compression == BI_RGB)
-        spec.bits = pack_rows(W, H, f.bits, [=](int x, int y) { return texture(x, y) & mask; });
-    else
-        spec.bits = rle_encode(W, H, f.bits == 4, [=](int x, int y) { return texture(x, y) & mask; });
-    return bmp_file(spec);
-}
-
-// The pictures as files on a drive C: of their own, and as bytes in memory.
-struct Pictures {
-    std::filesystem::path root;
-    std::map<std::string, std::string> bytes;
-
-    Pictures()
-    {
-        char folder[] = "/tmp/imaging_bench.XXXXXX";
-        if (!mkdtemp(folder))
-            std::abort();
-        root = folder;
-        std::filesystem::create_directories(root / "tavrin/dosdevices");
-        std::filesystem::create_directory_symlink(root, root / "tavrin/dosdevices/c:");
-        setenv("XDG_CONFIG_HOME", folder, 1);
-        for (const Format& f : formats) {
-            bytes[f.name] = make_file(f);
-            std::ofstream(root / (std::string(f.name) + ".bmp"), std::ios::binary) << bytes[f.name];
-        }
-    }
-    ~Pictures() { std::filesystem::remove_all(root); }
-    static std::string dos_path(const Format& f) { return std::string("c:\\") + f.name + ".bmp"; }
-};
-
-Pictures* g_pictures = nullptr;
-
+// The show's window on a 1920 x 1080 screen: the 640 x 480 area it centres on lies in the
+// middle, and a picture is centred in that area.
 struct Window {
-    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(640 * 480);
-    Surface surface{pixels.data(), 640, 480, 640};
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(1920 * 1080);
+    Surface surface{pixels.data(), 1920, 1080, 1920};
     HDC dc = create_surface_dc(&surface);
+    Window() { SetViewportOrgEx(dc, (1920 - 640) / 2, (1080 - 480) / 2, nullptr); }
     ~Window() { DeleteDC(dc); }
 };
 
-void read_and_show(BMPImage& image, Window& window, const std::string& path)
+bool read_and_show(BMPImage& image, Window& window, const std::string& name)
 {
-    if (!image.read(path.c_str()))
-        std::abort();
+    if (!image.read(dos_path(name).c_str()))
+        return false;
     image.show(window.dc, 0, 0, static_cast<short>((640 - W) / 2), static_cast<short>((480 - H) / 2),
                0, 0, SRCCOPY);
-    benchmark::DoNotOptimize(window.pixels[320 * 480]);
+    return window.pixels[540 * 1920 + 960] != 0xDEADBEEF;  // the work cannot be left out
 }
 
-// The show's case: one image for every picture, read again and again (the second picture on).
-void BM_ReadShow(benchmark::State& state, const Format* f)
+double ms_since(std::chrono::steady_clock::time_point start)
 {
-    BMPImage image;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A child's run: prints "<milliseconds> <KiB of high-mark growth>".
+int child(const std::string& mode, const std::string& name, const std::string& root)
+{
+    // The window's surface belongs to the screen, not to the picture: it is there before.
     Window window;
-    const std::string path = Pictures::dos_path(*f);
-    for (auto _ : state)
-        read_and_show(image, window, path);
-}
-
-// The first picture: no freed block to reuse, every page of both blocks faulted in afresh.
-void BM_ReadShowFirst(benchmark::State& state, const Format* f)
-{
-    Window window;
-    const std::string path = Pictures::dos_path(*f);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* image = new BMPImage;
-        trim_large_blocks();
-        state.ResumeTiming();
-        read_and_show(*image, window, path);
-        state.PauseTiming();
-        delete image;
-        state.ResumeTiming();
-    }
-}
-
-void BM_MemcpyBound(benchmark::State& state, const Format* f)
-{
-    const std::string& file = g_pictures->bytes[f->name];
-    std::vector<char> copy(file.size());
-    std::vector<std::uint32_t> device(std::size_t(W) * H);
-    for (auto _ : state) {
-        std::memcpy(copy.data(), file.data(), file.size());
-        std::memset(device.data(), 0x11, device.size() * 4);
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::DoNotOptimize(device.data());
-        benchmark::ClobberMemory();
-    }
-}
-
-void BM_Qt(benchmark::State& state, const Format* f)
-{
-    const std::string& file = g_pictures->bytes[f->name];
-    for (auto _ : state)
-        benchmark::DoNotOptimize(decode_bmp_with_qt_only(file.data(), file.size()));
-}
-
-long max_rss_kib()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-// Peak memory of one read and first show, in a fresh process of its own (this one holds the
-// generated files): the growth of its resident high-water mark.
-int measure_peak(const char* format_name)
-{
-    for (const Format& f : formats) {
-        if (std::strcmp(f.name, format_name) != 0)
-            continue;
-        const long before = max_rss_kib();
+    std::fill(window.pixels.begin(), window.pixels.end(), 0xDEADBEEF);
+    const long start_kib = resident_high_mark_kib();
+    std::chrono::steady_clock::time_point start;
+    bool ok = false;
+    if (mode == "qt") {
+        start = std::chrono::steady_clock::now();
+        ok = decode_bmp_file_with_qt_only(host_path(root, name).c_str()) >= 0;
+    } else {
         BMPImage image;
-        Window window;
-        read_and_show(image, window, Pictures::dos_path(f));
-        std::printf("%ld\n", max_rss_kib() - before);
-        return 0;
+        int untimed = 0;
+        if (mode == "second")
+            untimed = 1;
+        else if (mode == "repeated")
+            untimed = 5;
+        ok = true;
+        for (int i = 0; i < untimed && ok; ++i)
+            ok = read_and_show(image, window, mode == "second" ? name.substr(name.find(':') + 1) : name);
+        const std::string timed = mode == "second" ? name.substr(0, name.find(':')) : name;
+        start = std::chrono::steady_clock::now();
+        ok = ok && read_and_show(image, window, timed);
     }
-    return 1;
+    const double ms = ms_since(start);
+    if (!ok)
+        return 1;
+    std::printf("%.3f %ld\n", ms, resident_high_mark_kib() - start_kib);
+    return 0;
 }
 
-void print_peak_memory(const Format& f)
+struct Figures {
+    std::vector<double> ms;
+    std::vector<double> mib;
+};
+
+void add_run(Figures& figures, const std::vector<std::string>& args)
 {
-    const std::string command = std::filesystem::read_symlink("/proc/self/exe").string()
-        + " --peak-child=" + f.name;
-    FILE* child = popen(command.c_str(), "r");
-    long kib = -1;
-    if (!child || std::fscanf(child, "%ld", &kib) != 1)
-        kib = -1;
-    if (child)
-        pclose(child);
-    const double dib = double(g_pictures->bytes[f.name].size() - 14) / (1 << 20);
-    const double ddb = double(W) * H * 4 / (1 << 20);
-    std::printf("peak memory of read + first show, %s: %.1f MiB; DIB block %.1f MiB + device "
-                "bitmap %.1f MiB = %.1f MiB\n", f.name, double(kib) / 1024, dib, ddb, dib + ddb);
+    const auto out = run_self(args);
+    double ms = 0;
+    long kib = 0;
+    std::istringstream in(out.value_or(""));
+    if (!out || !(in >> ms >> kib)) {
+        std::fprintf(stderr, "imaging_bench: a child run failed: %s %s\n", args[1].c_str(), args[2].c_str());
+        return;
+    }
+    figures.ms.push_back(ms);
+    figures.mib.push_back(double(kib) / 1024);
+}
+
+int rounds()
+{
+    const char* text = std::getenv("TAVRIN_BENCH_ROUNDS");
+    const int n = text ? std::atoi(text) : 0;
+    return n > 0 ? n : 11;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strncmp(argv[1], "--peak-child=", 13) == 0)
-        return measure_peak(argv[1] + 13);
-    benchmark::Initialize(&argc, argv);
-    Pictures pictures;
-    g_pictures = &pictures;
+    if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
+        return child(argv[2], argv[3], argv[4]);
+
+    char folder[] = "/tmp/imaging_bench.XXXXXX";
+    if (!mkdtemp(folder))
+        return 1;
+    const std::string root = folder;
+    std::filesystem::create_directories(root + "/tavrin/dosdevices");
+    std::filesystem::create_directory_symlink(root, root + "/tavrin/dosdevices/c:");
+    setenv("XDG_CONFIG_HOME", folder, 1);
     for (const Format& f : formats)
-        print_peak_memory(f);
-    std::printf("\n");
+        std::ofstream(host_path(root, f.name), std::ios::binary) << make_file(f);
+
+    std::map<std::string, Figures> first, second, repeated, qt;
+    const int n = rounds();
+    for (int round = 0; round < n; ++round)
+        for (const Format& f : formats) {  // ours and Qt alternate, so both see the same machine
+            add_run(first[f.name], {"--child", "first", f.name, root});
+            add_run(qt[f.name], {"--child", "qt", f.name, root});
+            add_run(second[f.name], {"--child", "second", std::string(f.name) + ":" + f.previous, root});
+            add_run(repeated[f.name], {"--child", "repeated", f.name, root});
+        }
+    std::filesystem::remove_all(root);
+
+    std::printf("4000 x 3000 pictures, each run a fresh process, wall time of the work, %d rounds\n", n);
     for (const Format& f : formats) {
-        const std::string n = f.name;
-        benchmark::RegisterBenchmark(("ReadShow/" + n).c_str(), BM_ReadShow, &f)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark(("ReadShowFirst/" + n).c_str(), BM_ReadShowFirst, &f)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark(("MemcpyBound/" + n).c_str(), BM_MemcpyBound, &f)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark(("Qt/" + n).c_str(), BM_Qt, &f)->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
+        const Spread ours = spread_of(first[f.name].ms);
+        const Spread other = spread_of(second[f.name].ms);
+        const Spread same = spread_of(repeated[f.name].ms);
+        const Spread reference = spread_of(qt[f.name].ms);
+        std::printf("\n%s\n", f.name);
+        std::printf("  first picture, read + show:          %s\n", describe(ours, "ms").c_str());
+        std::printf("  Qt QImage(file) + RGB32:              %s\n", describe(reference, "ms").c_str());
+        std::printf("  second picture, after %-5s:          %s\n", f.previous, describe(other, "ms").c_str());
+        std::printf("  repeated file (same image, blocks recycled): %s\n", describe(same, "ms").c_str());
+        std::printf("  ratio first / Qt:                     %s\n", describe_ratio(ours, reference, 0.35).c_str());
+        std::printf("  ratio second after %-5s / Qt:        %s\n", f.previous, describe_ratio(other, reference, 0.35).c_str());
+        std::printf("  ratio repeated file / Qt (not a goal): %s\n", describe_ratio(same, reference, 0).c_str());
+        const Spread our_peak = spread_of(first[f.name].mib);
+        const Spread qt_peak = spread_of(qt[f.name].mib);
+        std::printf("  peak memory over the start, ours:    %s\n", describe(our_peak, "MiB").c_str());
+        std::printf("  peak memory over the start, Qt:      %s\n", describe(qt_peak, "MiB").c_str());
+        std::printf("  ratio peak ours / Qt:                 %s\n",
+                    describe_ratio(our_peak, qt_peak, f.bits == 24 && f.compression == BI_RGB ? 1.0 : 0).c_str());
     }
-    // CPU time (user and system, so the kernel's file copy counts), the median of the
-    // repetitions: on a shared machine wall time and single runs also count whatever else runs.
-    RatioReporter reporter(RatioReporter::Timing::median_cpu_time);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nread + first show of 4000 x 3000, ratios of CPU time (lower is better):\n");
-    for (const Format& f : formats) {
-        const std::string n = f.name;
-        const bool plain = n == "24bit" || n == "8bit";
-        reporter.print_ratio(n + ", ours / memcpy bound", "ReadShow/" + n, "MemcpyBound/" + n,
-                             plain ? "<= 3" : "");
-        reporter.print_ratio(n + ", ours / Qt", "ReadShow/" + n, "Qt/" + n, "<= 0.5");
-        reporter.print_ratio(n + ", second picture / first", "ReadShow/" + n,
-                             "ReadShowFirst/" + n, "<= 1");
-    }
-    benchmark::Shutdown();
     return 0;
 }

@@ -11,7 +11,9 @@
 #include "platform/user/message.h"
 #include "platform/user/window.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -91,10 +93,13 @@ void fill_and_empty(benchmark::State& state, Then then)
 }
 
 void AddStrings(benchmark::State& state) { fill_and_empty(state, Then::nothing); }
-BENCHMARK(AddStrings)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// Repeated, with each repetition's time kept, so that the ratios show their spread.
+constexpr int repetitions = 7;
+
+BENCHMARK(AddStrings)->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(repetitions);
 
 void AddStringsAndShow(benchmark::State& state) { fill_and_empty(state, Then::pump); }
-BENCHMARK(AddStringsAndShow)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(AddStringsAndShow)->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(repetitions);
 
 void PushStrings(benchmark::State& state)
 {
@@ -108,17 +113,67 @@ void PushStrings(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(PushStrings)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(PushStrings)->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(repetitions);
+
+// Keeps the real time of every repetition besides what the ratio reporter keeps.
+class SpreadReporter : public RatioReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                m_times[run.run_name.function_name].push_back(
+                    run.real_accumulated_time / static_cast<double>(run.iterations));
+        }
+        RatioReporter::ReportRuns(runs);
+    }
+
+    // The median ratio, and the range of the measured and the reference times (ms).
+    void print_spread(const std::string& label, const std::string& measured,
+                      const std::string& reference) const
+    {
+        const auto m = m_times.find(measured);
+        const auto r = m_times.find(reference);
+        if (m == m_times.end() || r == m_times.end()) {
+            std::printf("ratio %s: not measured in this run\n", label.c_str());
+            return;
+        }
+        const Spread a = spread(m->second);
+        const Spread b = spread(r->second);
+        std::printf("ratio %s: %s / %s = %.2f median of %zu repetitions "
+                    "(%s %.1f-%.1f ms, %s %.1f-%.1f ms; ratio range %.2f-%.2f)\n",
+                    label.c_str(), measured.c_str(), reference.c_str(), a.median / b.median,
+                    m->second.size(), measured.c_str(), a.min * 1e3, a.max * 1e3,
+                    reference.c_str(), b.min * 1e3, b.max * 1e3, a.min / b.max, a.max / b.min);
+    }
+
+private:
+    struct Spread {
+        double median, min, max;
+    };
+    static Spread spread(std::vector<double> times)
+    {
+        std::sort(times.begin(), times.end());
+        const std::size_t n = times.size();
+        const double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+        return Spread{median, times.front(), times.back()};
+    }
+
+    std::map<std::string, std::vector<double>> m_times;
+};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    run_benchmarks(argc, argv, [](const RatioReporter& reporter) {
-        reporter.print_ratio("100000 LB_ADDSTRING", "AddStrings", "PushStrings", "");
-        reporter.print_ratio("100000 LB_ADDSTRING, laid out and painted", "AddStringsAndShow",
-                             "PushStrings", "");
-    });
+    benchmark::Initialize(&argc, argv);
+    SpreadReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    reporter.print_spread("100000 LB_ADDSTRING", "AddStrings", "PushStrings");
+    reporter.print_spread("100000 LB_ADDSTRING, laid out and painted", "AddStringsAndShow",
+                          "PushStrings");
+    benchmark::Shutdown();
     return 0;
 }

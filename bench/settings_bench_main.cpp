@@ -8,9 +8,9 @@ int main(int argc, char** argv)
         reporter.print_ratio("settings read of 10000 keys, outside a call series",
                              "ProfileSetupReadOutsideSeries", "ProfileOneParse", "");
         reporter.print_ratio("sorted fill, names in byte order", "SortedFillInByteOrder",
-                             "StdSortOfNames", "<= 3");
+                             "StdSortOfNamesInByteOrder", "<= 3");
         reporter.print_ratio("sorted fill, names in random order", "SortedFillInRandomOrder",
-                             "StdSortOfNames", "");
+                             "StdSortOfNamesInRandomOrder", "");
     });
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "imaging/bmp_check.h"
 
+#include <algorithm>
+
 const char* plan_bmp_load(const BITMAPFILEHEADER& header, const BYTE* prefix,
                           std::size_t prefix_size, long long dib_part_size, BmpPlan* plan)
 {
@@ -7,8 +9,6 @@ const char* plan_bmp_load(const BITMAPFILEHEADER& header, const BYTE* prefix,
         return "no BM signature";
     if (dib_part_size <= 0)
         return "nothing after the file header";
-    if (static_cast<unsigned long long>(dib_part_size) > max_dib_part)
-        return "DIB part larger than 512 MiB";
     const auto part = static_cast<std::size_t>(dib_part_size);
     if (prefix_size > part)
         return "prefix longer than the file";
@@ -22,16 +22,27 @@ const char* plan_bmp_load(const BITMAPFILEHEADER& header, const BYTE* prefix,
     if (bits_at > sizeof(BITMAPFILEHEADER) + part)
         return "bits start past the end of the file";
     p.bits_file_offset = bits_at;
-    p.bits_size = sizeof(BITMAPFILEHEADER) + part - bits_at;
-    p.block_size = p.format.bits_offset + p.bits_size;
+    const std::size_t in_file = sizeof(BITMAPFILEHEADER) + part - bits_at;
     if (p.format.row_bytes > 0) {
         // The last row's padding may be missing; its pixels may not.
         const std::size_t last_row = dib_row_pixel_bytes(p.format);
-        if (p.bits_size < p.format.row_bytes * (p.format.height - 1) + last_row)
+        if (in_file < p.format.row_bytes * (p.format.height - 1) + last_row)
             return "bits shorter than the picture";
-    } else if (p.bits_size < 2) {
+        p.bits_size = std::min(in_file, dib_bits_size(p.format));
+    } else if (in_file < 2) {
         return "no compressed bits";
+    } else {
+        p.bits_size = std::min(in_file, max_compressed_bits(p.format));
     }
+    p.block_size = p.format.bits_offset + p.bits_size;
     *plan = p;
     return nullptr;
+}
+
+std::size_t max_compressed_bits(const DibFormat& format)
+{
+    // The longest stream a sane encoder writes: a two-byte run for every pixel, an end of
+    // line for every row and the end of the bitmap. Anything after that draws nothing.
+    const std::size_t pixels = std::size_t(format.width) * std::size_t(format.height);
+    return 2 * pixels + 2 * std::size_t(format.height) + 2;
 }

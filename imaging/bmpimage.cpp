@@ -1,7 +1,6 @@
 #include "imaging/bmpimage.h"
 
 #include "imaging/bmp_check.h"
-#include "imaging/dib_block.h"
 #include "imaging/stream_copy.h"
 #include "platform/dos/dosfile.h"
 #include "platform/kernel/globalmem.h"
@@ -80,17 +79,16 @@ int BMPImage::read(const char* filename)
         GlobalFree(block);
         return refuse("file shorter than its length");
     }
-    attach_dib(dib);
+    attach_dib(dib, plan.format, plan.block_size);
     return 1;
 }
 
 int BMPImage::write(const char* filename)
 {
-    ImageData* body = this->body();
-    std::size_t size = 0;
-    DibFormat format;
-    if (!body->p_dib || !dib_block_format(body->p_dib, &size, &format))
+    const ImageData* body = this->body();
+    if (!body->p_dib)
         return 0;
+    const std::size_t size = body->dib_size;
     DosFile file;
     if (!file.open(filename, DosFile::Mode::write))
         return 0;
@@ -98,7 +96,7 @@ int BMPImage::write(const char* filename)
     bmphdr.bfSize = static_cast<DWORD>(sizeof bmphdr + size);
     bmphdr.bfReserved1 = 0;
     bmphdr.bfReserved2 = 0;
-    bmphdr.bfOffBits = static_cast<DWORD>(sizeof bmphdr + format.bits_offset);
+    bmphdr.bfOffBits = static_cast<DWORD>(sizeof bmphdr + body->format.bits_offset);
     const bool written = file.write(&bmphdr, sizeof bmphdr) == static_cast<long>(sizeof bmphdr)
         && file.write(body->p_dib, static_cast<long>(size)) == static_cast<long>(size);
     const bool closed = file.close();

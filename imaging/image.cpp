@@ -1,6 +1,6 @@
 #include "imaging/image.h"
 
-#include "imaging/dib_block.h"
+#include "platform/gdi/bitmap.h"
 #include "platform/gdi/gdiobj.h"
 #include "platform/kernel/globalmem.h"
 
@@ -9,6 +9,10 @@
 
 ImageData::~ImageData()
 {
+    // The device bitmap goes first: it may still be converting from the DIB block. One that
+    // cannot be deleted yet (selected into a DC) takes all its pixels before the block goes.
+    if (hbm_ddb && !DeleteObject(hbm_ddb))
+        settle_bitmap(hbm_ddb);
     if (p_dib) {
         HGLOBAL block = GlobalHandle(p_dib);
         GlobalUnlock(block);
@@ -16,8 +20,6 @@ ImageData::~ImageData()
     }
     if (hpal)
         DeleteObject(hpal);
-    if (hbm_ddb)
-        DeleteObject(hbm_ddb);
 }
 
 Image::Image() : imdata(new ImageData) {}
@@ -60,17 +62,17 @@ void Image::detach()
 
 unsigned Image::width()
 {
-    return imdata->p_dib ? dib_width(imdata->p_dib) : imdata->w;
+    return imdata->p_dib ? static_cast<unsigned>(imdata->format.width) : imdata->w;
 }
 
 unsigned Image::height()
 {
-    return imdata->p_dib ? dib_height(imdata->p_dib) : imdata->h;
+    return imdata->p_dib ? static_cast<unsigned>(imdata->format.height) : imdata->h;
 }
 
 unsigned Image::numcolors()
 {
-    return imdata->p_dib ? dib_numcolors(imdata->p_dib) : 0;
+    return imdata->p_dib ? imdata->format.color_count : 0;
 }
 
 HBITMAP Image::get_ddb() { return imdata->hbm_ddb; }
@@ -79,9 +81,11 @@ void* Image::get_dib() { return imdata->p_dib; }
 
 int Image::image_loaded() { return imdata->p_dib ? 1 : 0; }
 
-void Image::attach_dib(void* dib)
+void Image::attach_dib(void* dib, const DibFormat& format, std::size_t size)
 {
-    assert(!imdata->p_dib);
+    assert(!imdata->p_dib && size >= format.bits_offset);
     imdata->p_dib = dib;
-    imdata->bytes_per_line = dib_bytes_per_line(dib);
+    imdata->format = format;
+    imdata->dib_size = size;
+    imdata->bytes_per_line = format.row_bytes > 0xFFFF ? 0 : static_cast<unsigned short>(format.row_bytes);
 }

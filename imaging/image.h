@@ -2,9 +2,11 @@
 //
 // The body owns the DIB block (a locked global memory block holding a packed DIB: header,
 // masks, colour table, bits), the logical palette and the device bitmap. Handles share a
-// body and count themselves in it; the last one to let go destroys it.
+// body and count themselves in it; the last one to let go destroys it. The block's header is
+// parsed once, when the block is attached; every size after that comes from the parsed form.
 #pragma once
 
+#include "platform/gdi/dib_format.h"
 #include "platform/wintypes.h"
 
 class ImageData {
@@ -21,6 +23,8 @@ public:
     unsigned short h = 0;
     unsigned short bytes_per_line = 0;  // one uncompressed row of the DIB; 0 when compressed or wider than 16 bits
     unsigned short count = 1;      // handles sharing this body
+    DibFormat format;              // the DIB block's layout, when there is a block
+    std::size_t dib_size = 0;      // bytes in the DIB block
 };
 
 class Image {
@@ -53,9 +57,9 @@ public:
     ImageData* body() const { return imdata; }  // the shared body, for inspection
 
 protected:
-    // Gives the body a DIB block (a locked global block of `size` bytes, packed DIB) and
-    // fills bytes_per_line from it. The body must hold none.
-    void attach_dib(void* dib);
+    // Gives the body a DIB block: a locked global block of `size` bytes holding a packed DIB
+    // whose header parse_dib_format read as `format`. The body must hold none.
+    void attach_dib(void* dib, const DibFormat& format, std::size_t size);
 
 private:
     void release();

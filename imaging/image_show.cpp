@@ -1,5 +1,4 @@
 // The palette, the device bitmap and drawing: the parts of Image that reach GDI.
-#include "imaging/dib_block.h"
 #include "imaging/image.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/globalmem.h"
@@ -15,11 +14,9 @@ void Image::make_palette()
         DeleteObject(body->hpal);
         body->hpal = nullptr;
     }
-    std::size_t size = 0;
-    DibFormat format;
+    const DibFormat& format = body->format;
     const unsigned n = numcolors();
-    // The colour table must lie in the block: the format check says where it is and that it fits.
-    if (n == 0 || !dib_block_format(body->p_dib, &size, &format) || format.color_count != n)
+    if (n == 0)
         return;
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 8 + 4 * n);
     auto* record = static_cast<BYTE*>(GlobalLock(block));
@@ -30,8 +27,9 @@ void Image::make_palette()
     const WORD header[2] = {0x300, static_cast<WORD>(n)};  // palVersion, palNumEntries
     std::memcpy(record, header, sizeof header);
     const BYTE* table = static_cast<const BYTE*>(body->p_dib) + format.table_offset;
-    for (unsigned i = 0; i < n; ++i) {  // RGBQUAD (blue, green, red) to PALETTEENTRY (red, green, blue, flags)
-        const BYTE entry[4] = {table[4 * i + 2], table[4 * i + 1], table[4 * i], 0};
+    // RGBQUAD or the core header's RGBTRIPLE (blue, green, red) to PALETTEENTRY (red, green, blue, flags)
+    for (unsigned i = 0; i < n; ++i, table += format.entry_size) {
+        const BYTE entry[4] = {table[2], table[1], table[0], 0};
         std::memcpy(record + 4 + 4 * i, entry, 4);
     }
     body->hpal = CreatePalette(reinterpret_cast<const LOGPALETTE*>(record));
@@ -45,22 +43,23 @@ void Image::DIBtoDDB(HDC hdc)
     if (!body->p_dib)
         return;
     if (body->hbm_ddb) {
-        DeleteObject(body->hbm_ddb);
+        if (!DeleteObject(body->hbm_ddb))
+            settle_bitmap(body->hbm_ddb);  // still selected somewhere: it keeps its pixels, not the block
         body->hbm_ddb = nullptr;
     }
-    std::size_t size = 0;
-    DibFormat format;
-    if (!dib_block_format(body->p_dib, &size, &format))
-        return;
-    auto* dib = static_cast<BYTE*>(body->p_dib);
-    const BYTE* p_image = dib + format.bits_offset;
+    const DibFormat& format = body->format;
+    auto* dib = static_cast<const BYTE*>(body->p_dib);
     HPALETTE hpalold = nullptr;
     if (body->hpal) {
         hpalold = SelectPalette(hdc, body->hpal, FALSE);
         RealizePalette(hdc);
     }
-    body->hbm_ddb = CreateDIBitmap(hdc, reinterpret_cast<const BITMAPINFOHEADER*>(dib), CBM_INIT,
-                                   p_image, reinterpret_cast<const BITMAPINFO*>(dib), DIB_RGB_COLORS);
+    // The block's sizes are known: the bitmap is made from them, not from the header again.
+    // Its pixels are converted as they are drawn (a screen shows a part of a large picture);
+    // the body keeps the block until the bitmap is gone or settled (~ImageData).
+    body->hbm_ddb = create_dib_bitmap_of(hdc, format, dib, dib + format.bits_offset,
+                                         body->dib_size - format.bits_offset,
+                                         Conversion::when_drawn);
     if (hpalold)
         SelectPalette(hdc, hpalold, FALSE);
 }

@@ -63,13 +63,19 @@ void TDlg::HandleDirecMsg(TMessage& Msg)
                        directories_and_drives);
         }
     }
-    // The current drive and directory, as the system writes them: X:\DIRECTORY.
+    FollowCurrentDirectory();
+    RefreshFiles();
+}
+
+// The current drive and directory, as the system writes them: X:\DIRECTORY.
+void TDlg::FollowCurrentDirectory()
+{
     char directory[settings::name_buffer_size];
+    char buff[settings::name_buffer_size];
     if (dos::getcurdir(0, directory) == 0
         && std::snprintf(buff, sizeof buff, "%c:\\%s", 'A' + dos::getdisk(), directory)
             < static_cast<int>(sizeof buff))
         std::strcpy(path, buff);
-    RefreshFiles();
 }
 
 void TDlg::HandleAddMsg(TMessage&)

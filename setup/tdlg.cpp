@@ -57,10 +57,14 @@ void TDlg::WMInitDialog(TMessage& Msg)
 {
     ReadInit();
     TDialog::WMInitDialog(Msg);
-    // The drive letter of the stored directory, then the directory; a path that names
-    // neither leaves the program where it is (both results ignored on purpose).
+    // The drive letter of the stored directory, then the directory. A drive that is not
+    // there leaves the current one (result ignored on purpose); a stored directory that
+    // cannot be entered leaves the program where it is, and the bitmap list then shows that
+    // folder, as the directory list and "Current Directory:" do. (An empty one names the
+    // current drive's root, where the program starts.)
     dos::_chdrive(std::toupper(static_cast<unsigned char>(path[0])) - 64);
-    dos::chdir(path);
+    if (dos::chdir(path) != 0 && path[0] != '\0')
+        FollowCurrentDirectory();
     RefreshFiles();
     DlgDirList(HWindow, const_cast<LPSTR>("*.*"), id_directories, id_current_directory,
                directories_and_drives);

@@ -51,6 +51,7 @@ public:
 
 private:
     void AddPicked(const char* name);
+    void FollowCurrentDirectory();
     void ClearPicked();
     void TellSaveFailed(const char* reason);
 

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <sys/uio.h>
 #include <thread>
 #include <unistd.h>
@@ -44,6 +45,7 @@ struct Channel {
 };
 
 std::shared_ptr<Channel> g_channel;
+pid_t g_channel_owner = 0;  // a forked child has no helper thread, whatever g_channel says
 
 // True when the helper may take another job.
 bool finish(Job& job, ssize_t result)
@@ -77,13 +79,19 @@ void serve(std::shared_ptr<Channel> channel)
     }
 }
 
-Channel& helper()
+// The current helper, started when there is none; null when no thread can be started.
+Channel* helper()
 {
-    if (!g_channel) {
-        g_channel = std::make_shared<Channel>();
+    if (g_channel && g_channel_owner == getpid())
+        return g_channel.get();
+    g_channel = std::make_shared<Channel>();
+    g_channel_owner = getpid();
+    try {
         std::thread(serve, g_channel).detach();
+    } catch (const std::system_error&) {
+        g_channel.reset();  // out of threads: the read fails, as any read error does
     }
-    return *g_channel;
+    return g_channel.get();
 }
 
 constexpr ssize_t would_block = -2;
@@ -121,12 +129,16 @@ ssize_t read_on_helper(int fd, char* to, std::size_t count, std::int64_t offset,
     job->offset = offset;
     job->count = count;
     job->bytes = std::make_unique<char[]>(count);
-    Channel& channel = helper();
-    {
-        std::lock_guard lock(channel.mutex);
-        channel.pending = job;
+    Channel* channel = helper();
+    if (channel == nullptr) {
+        ::close(job->fd);  // never read from: ignored on purpose
+        return -1;
     }
-    channel.wake.notify_one();
+    {
+        std::lock_guard lock(channel->mutex);
+        channel->pending = job;
+    }
+    channel->wake.notify_one();
     std::unique_lock lock(job->mutex);
     if (!job->done.wait_for(lock, limit, [&] { return job->finished; })) {
         job->abandoned = true;

@@ -44,7 +44,7 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
         const DcObject* src = find<DcObject>(source);
         if (!src)
             return FALSE;
-        source_pixels = dc_target(*src);
+        source_pixels = dc_extent(*src);  // only the part copied is settled, below
         const RECT at = device_rect(src->origin, source_x, source_y, width, height);
         offset = {at.left - dest_rect.left, at.top - dest_rect.top};
         const RECT source_in_dest{-offset.x, -offset.y, source_pixels.width - offset.x,
@@ -63,6 +63,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
     }
     if (is_empty(rect) || !target.pixels)
         return TRUE;
+    if (from)
+        settle_dc_rect(*find<DcObject>(source), shifted(rect, offset));
 
     if (rop3 == 0xCC)  // SRCCOPY
         copy_rect(target, rect, *from, offset);

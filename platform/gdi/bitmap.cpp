@@ -2,6 +2,7 @@
 
 #include "platform/gdi/dib_decode.h"
 #include "platform/gdi/dib_format.h"
+#include "platform/gdi/dib_pending.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/kernel/globalmem.h"
 
@@ -63,12 +64,38 @@ HBITMAP create_dib_bitmap(HDC dc, const BYTE* dib, std::size_t dib_size, const B
     return made ? made : refuse(refusal, "no memory for the device bitmap");
 }
 
+HBITMAP create_dib_bitmap_of(HDC dc, const DibFormat& format, const BYTE* dib, const BYTE* bits,
+                             std::size_t bits_size, Conversion when)
+{
+    if ((dc && !find<DcObject>(dc)) || !dib || (!bits && bits_size > 0))
+        return nullptr;
+    // Compressed bits are decoded at once: a run-length stream cannot start mid-picture.
+    if (when == Conversion::now || format.row_bytes == 0)
+        return bitmap_from(format, dib, bits, bits_size);
+    HBITMAP made = make_bitmap(format.width, format.height, Fill::none);
+    BitmapObject* bitmap = find<BitmapObject>(made);
+    if (!bitmap)
+        return nullptr;
+    bitmap->pending = std::make_unique<PendingDib>(format, dib, bits, bits_size);
+    return made;
+}
+
+void settle_bitmap(HBITMAP bitmap)
+{
+    if (BitmapObject* object = find<BitmapObject>(bitmap))
+        settle_all(*object);
+}
+
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                        const BITMAPINFO* info, UINT usage)
 {
     if (!header || (dc && !find<DcObject>(dc)))
         return nullptr;
     if (!(init & CBM_INIT)) {
+        if (header->biSize == sizeof(BITMAPCOREHEADER)) {
+            const auto* core = reinterpret_cast<const BITMAPCOREHEADER*>(header);
+            return make_bitmap(core->bcWidth, core->bcHeight, Fill::zero);
+        }
         const long long height = header->biHeight;
         if (height < -max_dib_dimension || height > max_dib_dimension)
             return nullptr;
@@ -77,16 +104,14 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
     }
     if (!info || !bits || usage != DIB_RGB_COLORS)
         return nullptr;
+    // Only what lies in a global block has a known size: bits anywhere else might be shorter
+    // than any header says, so they are not read at all (create_dib_bitmap takes sizes).
     const auto* dib = reinterpret_cast<const BYTE*>(info);
     constexpr std::size_t vouched = ~std::size_t{0};
     const std::size_t dib_size = readable_from(dib, vouched);
+    const std::size_t bits_size = readable_from(bits, 0);
     DibFormat format;
-    if (parse_dib_format(dib, dib_size, &format))
-        return nullptr;
-    const bool compressed = format.row_bytes == 0;
-    const std::size_t bits_vouched = compressed ? info->bmiHeader.biSizeImage : dib_bits_size(format);
-    const std::size_t bits_size = readable_from(bits, bits_vouched);
-    if (bits_size == 0)
+    if (bits_size == 0 || parse_dib_format(dib, dib_size, &format))
         return nullptr;
     return bitmap_from(format, dib, static_cast<const BYTE*>(bits), bits_size);
 }

@@ -1,6 +1,7 @@
 // Device bitmaps and their making from DIBs.
 // Provides: CreateCompatibleBitmap, CreateDIBitmap (CBM_INIT, DIB_RGB_COLORS),
-//   create_dib_bitmap (the bounded form, with a reason for refusals).
+//   create_dib_bitmap (the bounded form, with a reason for refusals), create_dib_bitmap_of
+//   (from a header parsed before, converted at once or as drawn), settle_bitmap.
 // Not provided: DIB_PAL_COLORS, monochrome device bitmaps, GetDIBits/SetDIBits.
 //
 // Device bitmaps are 32 bits a pixel (0x00RRGGBB), rows top down, at most 256 MiB; the
@@ -8,6 +9,7 @@
 #pragma once
 
 #include "platform/gdi/bmpformat.h"
+#include "platform/gdi/dib_format.h"
 #include "platform/wintypes.h"
 
 constexpr DWORD CBM_INIT = 0x04;
@@ -20,11 +22,11 @@ constexpr UINT DIB_PAL_COLORS = 1;
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 
 // A device bitmap of the header's size; with CBM_INIT its pixels are converted from `bits`
-// with the colour table of `info` (`usage` must be DIB_RGB_COLORS). When the header lies in
-// a global memory block, nothing is read past the end of that block (nor past the block
-// holding `bits`); elsewhere the caller vouches for the bits an uncompressed DIB needs and,
-// for compressed bits, for biSizeImage bytes (compressed bits with biSizeImage 0 are refused
-// there). Bits that run out leave the rest black. Null on any refusal.
+// with the colour table of `info` (`usage` must be DIB_RGB_COLORS). Nothing is read that
+// lies outside a known size: `bits` must lie in a global memory block and are read to that
+// block's end at most (bits anywhere else are refused: no header can say how long they are);
+// `info` is read to the end of its global block, or, elsewhere, as far as its header and
+// colour table reach. Bits that run out leave the rest black. Null on any refusal.
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                        const BITMAPINFO* info, UINT usage);
 
@@ -33,3 +35,15 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
 // given.
 HBITMAP create_dib_bitmap(HDC dc, const BYTE* dib, std::size_t dib_size, const BYTE* bits,
                           std::size_t bits_size, const char** refusal = nullptr);
+
+// The same for a DIB whose header parse_dib_format has already read as `format` (against the
+// bytes at `dib`): nothing is parsed again. With Conversion::when_drawn, uncompressed pixels
+// are converted as they are first read (the part BitBlt copies, or all of it for any other
+// use); the DIB's bytes must then stay as they are until the bitmap is deleted or
+// settle_bitmap has been called. Null when `dc` is not a live DC or memory runs out.
+enum class Conversion { now, when_drawn };
+HBITMAP create_dib_bitmap_of(HDC dc, const DibFormat& format, const BYTE* dib, const BYTE* bits,
+                             std::size_t bits_size, Conversion when = Conversion::now);
+
+// Converts every pixel of `bitmap` still waiting for its DIB, which may then go.
+void settle_bitmap(HBITMAP bitmap);

@@ -18,7 +18,7 @@ void color_lut(const DibFormat& format, const BYTE* dib, std::uint32_t lut[256])
     std::fill_n(lut, 256, 0u);
     const BYTE* entry = dib + format.table_offset;
     const unsigned count = std::min(format.color_count, 256u);
-    for (unsigned i = 0; i < count; ++i, entry += 4)  // RGBQUAD: blue, green, red, reserved
+    for (unsigned i = 0; i < count; ++i, entry += format.entry_size)  // blue, green, red (, reserved)
         lut[i] = (std::uint32_t{entry[2]} << 16) | (std::uint32_t{entry[1]} << 8) | entry[0];
 }
 
@@ -29,11 +29,7 @@ namespace {
 using gdi::color_lut;
 using gdi::load32;
 
-// One bit-field channel: where it sits and how wide it is (its lowest run of set bits).
-struct Channel {
-    int shift = 0;
-    int bits = 0;
-};
+using gdi::Channel;
 
 Channel channel_of(DWORD mask)
 {
@@ -123,12 +119,18 @@ void row_8(const BYTE* in, std::uint32_t* out, int width, const std::uint32_t* l
     });
 }
 
+} // namespace
+
 // Indexes of 1 or 4 bits, the first pixel in the high bits of each byte. Groups of four that
 // start on a nibble (1 bit) or a byte pair (4 bits) come from tables of ready pixels.
-struct PackedTables {
+struct gdi::PackedTables {
     std::uint32_t one[16][4];    // 1 bit: a nibble's four pixels
     std::uint32_t four[256][2];  // 4 bits: a byte's two pixels
 };
+
+namespace {
+
+using gdi::PackedTables;
 
 void packed_tables(const std::uint32_t* lut, PackedTables* t)
 {
@@ -162,7 +164,6 @@ void row_packed(const BYTE* in, std::uint32_t* out, int width, int bits, const s
     });
 }
 
-// One row of any uncompressed depth; the switch sits outside each depth's pixel loop.
 struct RowTables {
     const std::uint32_t* lut;
     const std::uint32_t* lut16;
@@ -171,72 +172,96 @@ struct RowTables {
     bool plain32;
 };
 
-void convert_row(const DibFormat& f, const BYTE* in, std::uint32_t* out, const RowTables& tables)
+// One row of any uncompressed depth; the switch sits outside each depth's pixel loop.
+void convert_row(const DibFormat& f, const BYTE* in, std::uint32_t* out, int width,
+                 const RowTables& tables)
 {
     const std::uint32_t* lut = tables.lut;
     const std::uint32_t* lut16 = tables.lut16;
     const auto& channels = tables.channels;
     switch (f.bit_count) {
     case 1:
-    case 4: row_packed(in, out, f.width, f.bit_count, lut, *tables.packed); break;
-    case 8: row_8(in, out, f.width, lut); break;
+    case 4: row_packed(in, out, width, f.bit_count, lut, *tables.packed); break;
+    case 8: row_8(in, out, width, lut); break;
     case 16:
-        write_row(out, f.width, [=](int x) { return lut16[in[2 * x] | (in[2 * x + 1] << 8)]; });
+        write_row(out, width, [=](int x) { return lut16[in[2 * x] | (in[2 * x + 1] << 8)]; });
         break;
-    case 24: row_24(in, out, f.width); break;
+    case 24: row_24(in, out, width); break;
     default:
         if (tables.plain32) {
-            write_row(out, f.width, [=](int x) { return load32(in + 4 * x) & 0xFFFFFF; });
+            write_row(out, width, [=](int x) { return load32(in + 4 * x) & 0xFFFFFF; });
             break;
         }
-        write_row(out, f.width, [&](int x) { return field_pixel(load32(in + 4 * x), channels); });
+        write_row(out, width, [&](int x) { return field_pixel(load32(in + 4 * x), channels); });
         break;
     }
 }
 
 } // namespace
 
+namespace gdi {
+
+DibRows::DibRows(const DibFormat& format, const BYTE* dib) : m_format(format)
+{
+    color_lut(format, dib, m_lut);
+    for (int i = 0; i < 3; ++i)
+        m_channels[i] = channel_of(format.masks[i]);
+    if (format.bit_count == 16) {
+        m_lut16.resize(65536);
+        for (std::uint32_t v = 0; v < 65536; ++v)
+            m_lut16[v] = field_pixel(v, m_channels);
+    }
+    if (format.bit_count < 8) {
+        m_packed = std::make_unique<PackedTables>();
+        packed_tables(m_lut, m_packed.get());
+    }
+}
+
+DibRows::~DibRows() = default;
+
+bool DibRows::convert(int y, int x0, int x1, const BYTE* bits, std::size_t bits_size,
+                      std::uint32_t* line) const
+{
+    const DibFormat& f = m_format;
+    x0 &= ~7;  // a whole byte of bits at every depth
+    // A row is usable when its pixel bytes are all there; the padding may be missing.
+    const std::size_t source_row = f.top_down ? y : f.height - 1 - y;
+    const std::size_t at = source_row * f.row_bytes;
+    if (at > bits_size || bits_size - at < dib_row_pixel_bytes(f)) {
+        std::fill(line + x0, line + x1, 0u);
+        return false;
+    }
+    const RowTables tables{m_lut, m_lut16.data(), m_packed.get(),
+                           {m_channels[0], m_channels[1], m_channels[2]},
+                           f.masks[0] == 0xFF0000 && f.masks[1] == 0xFF00 && f.masks[2] == 0xFF};
+    convert_row(f, bits + at + std::size_t(x0) * f.bit_count / 8, line + x0, x1 - x0, tables);
+    return true;
+}
+
+void finish_pixel_writes()
+{
+#ifdef __SSE2__
+    _mm_sfence();  // the streaming stores are seen before the bitmap is used
+#endif
+}
+
+} // namespace gdi
+
 DibCoverage decode_dib(const DibFormat& f, const BYTE* dib, const BYTE* bits,
                        std::size_t bits_size, std::uint32_t* out, std::size_t stride)
 {
-    std::uint32_t lut[256];
-    color_lut(f, dib, lut);
     if (f.compression == BI_RLE8 || f.compression == BI_RLE4) {
+        std::uint32_t lut[256];
+        color_lut(f, dib, lut);
         for (int y = 0; y < f.height; ++y)
             std::fill_n(out + y * stride, f.width, 0u);
         return gdi::decode_rle(f, lut, bits, bits_size, out, stride);
     }
-    RowTables tables{lut, nullptr, nullptr,
-                     {channel_of(f.masks[0]), channel_of(f.masks[1]), channel_of(f.masks[2])},
-                     f.masks[0] == 0xFF0000 && f.masks[1] == 0xFF00 && f.masks[2] == 0xFF};
-    std::vector<std::uint32_t> lut16;
-    if (f.bit_count == 16) {
-        lut16.resize(65536);
-        for (std::uint32_t v = 0; v < 65536; ++v)
-            lut16[v] = field_pixel(v, tables.channels);
-        tables.lut16 = lut16.data();
-    }
-    PackedTables packed;
-    if (f.bit_count < 8) {
-        packed_tables(lut, &packed);
-        tables.packed = &packed;
-    }
-    // A row is usable when its pixel bytes are all there; the padding may be missing.
-    const std::size_t pixel_bytes = dib_row_pixel_bytes(f);
+    const gdi::DibRows rows(f, dib);
     DibCoverage coverage = DibCoverage::complete;
-    for (int y = 0; y < f.height; ++y) {
-        const std::size_t source_row = f.top_down ? y : f.height - 1 - y;
-        std::uint32_t* line = out + y * stride;
-        const std::size_t at = source_row * f.row_bytes;
-        if (at > bits_size || bits_size - at < pixel_bytes) {
-            std::fill_n(line, f.width, 0u);
+    for (int y = 0; y < f.height; ++y)
+        if (!rows.convert(y, 0, f.width, bits, bits_size, out + y * stride))
             coverage = DibCoverage::partial;
-            continue;
-        }
-        convert_row(f, bits + at, line, tables);
-    }
-#ifdef __SSE2__
-    _mm_sfence();  // the streaming stores are seen before the bitmap is used
-#endif
+    gdi::finish_pixel_writes();
     return coverage;
 }

@@ -1,5 +1,5 @@
 // Conversion of DIB bits to device pixels (0x00RRGGBB, rows top down).
-// Provides: decode_dib.
+// Provides: decode_dib, DibRows (rows converted on demand).
 // Not provided: colour matching through a palette (the screen is true-colour), alpha.
 //
 // Colours are exact: table entries as they are, 8-bit channels as they are, narrower bit-field
@@ -8,6 +8,9 @@
 #pragma once
 
 #include "platform/gdi/dib_format.h"
+
+#include <memory>
+#include <vector>
 
 enum class DibCoverage {
     complete,  // the bits described every pixel
@@ -21,6 +24,42 @@ DibCoverage decode_dib(const DibFormat& format, const BYTE* dib, const BYTE* bit
                        std::size_t bits_size, std::uint32_t* out, std::size_t stride);
 
 namespace gdi {
+
+// One bit-field channel: where it sits and how wide it is (its lowest run of set bits).
+struct Channel {
+    int shift = 0;
+    int bits = 0;
+};
+
+struct PackedTables;
+
+// The rows of an uncompressed DIB converted on demand, any span of any row at a time, with
+// the tables of its depth made once. The header and colour table at `dib` are read only while
+// it is made; the bits are handed to each call.
+class DibRows {
+public:
+    DibRows(const DibFormat& format, const BYTE* dib);
+    ~DibRows();
+    DibRows(const DibRows&) = delete;
+    DibRows& operator=(const DibRows&) = delete;
+
+    // Writes device row `y` (rows top down) from pixel x0 (taken down to a multiple of 8) to
+    // x1 into `line`, the whole device row. False, and black there, when the `bits_size` bytes
+    // at `bits` do not hold the row's pixels. Call finish_pixel_writes() before the pixels
+    // are read.
+    bool convert(int y, int x0, int x1, const BYTE* bits, std::size_t bits_size,
+                 std::uint32_t* line) const;
+
+private:
+    DibFormat m_format;
+    std::uint32_t m_lut[256];
+    std::vector<std::uint32_t> m_lut16;     // 16 bits: every value's pixel
+    std::unique_ptr<PackedTables> m_packed;  // 1 and 4 bits
+    Channel m_channels[3];
+};
+
+// Makes the streaming stores of conversions visible to every later read.
+void finish_pixel_writes();
 
 // The colour table as device pixels, 256 entries, black beyond the table.
 void color_lut(const DibFormat& format, const BYTE* dib, std::uint32_t lut[256]);

@@ -37,17 +37,49 @@ void default_masks(DibFormat& f)
     }
 }
 
+// The OS/2 1.x form: no compression, no colour count, a full table of 3-byte entries.
+const char* parse_core_header(const BYTE* dib, std::size_t size, DibFormat* out)
+{
+    DibFormat f;
+    f.header_size = sizeof(BITMAPCOREHEADER);
+    if (size < f.header_size)
+        return "header cut short";
+    f.width = load16(dib + 4);
+    f.height = load16(dib + 6);
+    f.bit_count = load16(dib + 10);
+    f.compression = BI_RGB;
+    if (f.width == 0)
+        return "width not between 1 and 65535";
+    if (f.height == 0)
+        return "height not between 1 and 65535 rows";
+    if (f.bit_count != 1 && f.bit_count != 4 && f.bit_count != 8 && f.bit_count != 24)
+        return "core header bit count not 1, 4, 8 or 24";
+    if (std::size_t(f.width) * std::size_t(f.height) > max_dib_pixels)
+        return "device bitmap larger than 256 MiB";
+    f.table_offset = f.header_size;
+    f.entry_size = sizeof(RGBTRIPLE);
+    f.color_count = f.bit_count <= 8 ? 1u << f.bit_count : 0;
+    f.bits_offset = f.table_offset + f.entry_size * f.color_count;
+    if (size < f.bits_offset)
+        return "colour table cut short";
+    f.row_bytes = (std::size_t(f.width) * f.bit_count + 31) / 32 * 4;
+    *out = f;
+    return nullptr;
+}
+
 } // namespace
 
 const char* parse_dib_format(const BYTE* dib, std::size_t size, DibFormat* out)
 {
     if (size < 4)
         return "no room for the header size";
+    if (load32(dib) == sizeof(BITMAPCOREHEADER))
+        return parse_core_header(dib, size, out);
     DibFormat f;
     f.header_size = load32(dib);
     if (f.header_size != sizeof(BITMAPINFOHEADER) && f.header_size != sizeof(BITMAPV4HEADER)
         && f.header_size != sizeof(BITMAPV5HEADER))
-        return "header size not 40, 108 or 124";
+        return "header size not 12, 40, 108 or 124";
     if (size < f.header_size)
         return "header cut short";
     const LONG width = static_cast<LONG>(load32(dib + 4));

@@ -1,10 +1,12 @@
 // The layout of a packed DIB, read from its header and checked against the bytes it has.
 // Provides: DibFormat, parse_dib_format, dib_bits_size, dib_row_pixel_bytes; the limits a DIB
 //   must keep.
-// Not provided: the 12-byte core header of OS/2 files, JPEG/PNG compressions, alpha masks
-//   with BI_BITFIELDS in a 40-byte header (BI_ALPHABITFIELDS).
+// Not provided: the 64-byte OS/2 2.x header, JPEG/PNG compressions, alpha masks with
+//   BI_BITFIELDS in a 40-byte header (BI_ALPHABITFIELDS).
 //
-// Accepted: headers of 40, 108 (V4) and 124 (V5) bytes; 1, 4, 8 bits with a colour table
+// Accepted: the 12-byte core header of OS/2 1.x files (16-bit width and height, rows bottom
+// up, 1, 4, 8 or 24 bits, uncompressed, a full colour table of 3-byte RGBTRIPLE entries at 1,
+// 4 and 8 bits), and headers of 40, 108 (V4) and 124 (V5) bytes; 1, 4, 8 bits with a colour table
 // (BI_RGB; BI_RLE8 at 8 bits, BI_RLE4 at 4), 16 and 32 bits (BI_RGB or BI_BITFIELDS, the
 // masks after a 40-byte header or inside a larger one), 24 bits; rows bottom up or top down
 // (negative height, uncompressed only). The colour table holds biClrUsed entries when that
@@ -23,6 +25,7 @@ struct DibFormat {
     std::size_t header_size = 0;   // biSize
     std::size_t table_offset = 0;  // the colour table: after the header and any masks
     unsigned color_count = 0;
+    std::size_t entry_size = 4;    // bytes of one colour-table entry: RGBQUAD, or the core header's RGBTRIPLE
     std::size_t bits_offset = 0;   // the bits of the packed DIB, right after the colour table
     std::size_t row_bytes = 0;     // one uncompressed row, whole 4-byte words; 0 when compressed
 };

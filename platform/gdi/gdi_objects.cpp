@@ -1,5 +1,6 @@
 #include "platform/gdi/gdi_objects.h"
 
+#include "platform/gdi/dib_pending.h"
 #include "platform/gdi/gdiobj.h"
 #include "platform/kernel/globalmem_cache.h"
 
@@ -41,12 +42,15 @@ Slot* lookup(HGDIOBJ handle)
 
 } // namespace
 
+BitmapObject::BitmapObject() = default;
+
 BitmapObject::BitmapObject(BitmapObject&& other) noexcept
     : pixels(std::exchange(other.pixels, nullptr))
     , capacity(std::exchange(other.capacity, 0))
     , width(other.width)
     , height(other.height)
     , selected_in(other.selected_in)
+    , pending(std::move(other.pending))
 {
 }
 
@@ -129,7 +133,7 @@ HBITMAP make_bitmap(int width, int height, Fill fill)
     return static_cast<HBITMAP>(add_object(std::move(bitmap)));
 }
 
-PixelTarget dc_target(const DcObject& dc)
+PixelTarget dc_extent(const DcObject& dc)
 {
     if (dc.surface)
         return {dc.surface->pixels, dc.surface->width, dc.surface->height,
@@ -138,6 +142,19 @@ PixelTarget dc_target(const DcObject& dc)
     if (!bitmap)
         return {};
     return {bitmap->pixels, bitmap->width, bitmap->height, static_cast<std::size_t>(bitmap->width)};
+}
+
+void settle_dc_rect(const DcObject& dc, const RECT& device_rect)
+{
+    if (BitmapObject* bitmap = dc.surface ? nullptr : find<BitmapObject>(dc.bitmap))
+        settle_rect(*bitmap, device_rect);
+}
+
+PixelTarget dc_target(const DcObject& dc)
+{
+    if (BitmapObject* bitmap = dc.surface ? nullptr : find<BitmapObject>(dc.bitmap))
+        settle_all(*bitmap);
+    return dc_extent(dc);
 }
 
 RECT dc_visible_rect(const DcObject& dc)

@@ -6,6 +6,7 @@
 #include "platform/gdi/surface.h"
 #include "platform/wintypes.h"
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -21,13 +22,16 @@ struct PixelTarget {
     std::size_t stride = 0;  // in pixels
 };
 
+struct PendingDib;
+
 struct BitmapObject {
     std::uint32_t* pixels = nullptr;  // from acquire_large_block
     std::size_t capacity = 0;         // bytes, as acquire_large_block reported
     int width = 0;
     int height = 0;
     HDC selected_in = nullptr;  // the memory DC holding it, if any: it cannot be deleted
-    BitmapObject() = default;
+    std::unique_ptr<PendingDib> pending;  // pixels still to come from a DIB (dib_pending.h)
+    BitmapObject();
     BitmapObject(const BitmapObject&) = delete;
     BitmapObject& operator=(const BitmapObject&) = delete;
     BitmapObject(BitmapObject&& other) noexcept;
@@ -86,8 +90,14 @@ inline std::uint32_t pixel_from_colorref(COLORREF color)
 // The 1 x 1 bitmap a new memory DC starts with.
 HBITMAP default_bitmap();
 
-// What a DC draws on; the surface or bitmap it names, or an empty target.
+// What a DC draws on; the surface or bitmap it names, or an empty target. A bitmap's pending
+// pixels are settled first, all of them: the caller may read or write anywhere.
 PixelTarget dc_target(const DcObject& dc);
+
+// The same without settling anything: for a reader that settles the part it reads
+// (settle_dc_rect) before reading it.
+PixelTarget dc_extent(const DcObject& dc);
+void settle_dc_rect(const DcObject& dc, const RECT& device_rect);
 
 // The part of the target a DC may draw on, in device coordinates (possibly empty).
 RECT dc_visible_rect(const DcObject& dc);

@@ -1,5 +1,6 @@
 #include "platform/gdi/surface.h"
 
+#include "platform/gdi/dib_pending.h"
 #include "platform/gdi/gdi_objects.h"
 
 using namespace gdi;
@@ -14,9 +15,10 @@ HDC create_surface_dc(Surface* surface)
 
 bool view_bitmap(HBITMAP bitmap, BitmapView* view)
 {
-    const BitmapObject* object = find<BitmapObject>(bitmap);
+    BitmapObject* object = find<BitmapObject>(bitmap);
     if (!object || !view)
         return false;
+    settle_all(*object);
     *view = {object->pixels, object->width, object->height, object->width};
     return true;
 }

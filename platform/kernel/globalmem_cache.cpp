@@ -1,10 +1,58 @@
 #include "platform/kernel/globalmem_cache.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <sys/mman.h>
 #include <utility>
 
 namespace {
+
+constexpr bool plain_heap = !large_blocks_recycled;
+
+constexpr std::size_t huge_page = std::size_t{2} << 20;
+
+std::size_t round_to_huge_pages(std::size_t size) { return (size + huge_page - 1) / huge_page * huge_page; }
+
+bool is_mapped(std::size_t capacity) { return !plain_heap && capacity >= large_block_threshold; }
+
+// A mapping of `capacity` bytes (a whole number of huge pages) that starts on a huge-page
+// boundary, so the system can back it with huge pages from its first byte.
+void* map_block(std::size_t capacity)
+{
+    void* mapped = mmap(nullptr, capacity + huge_page, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + huge_page - 1) / huge_page * huge_page;
+    if (aligned > start)
+        munmap(mapped, aligned - start);
+    if (const std::uintptr_t tail = start + huge_page - aligned; tail > 0)
+        munmap(reinterpret_cast<void*>(aligned + capacity), tail);
+    void* block = reinterpret_cast<void*>(aligned);
+    (void)madvise(block, capacity, MADV_HUGEPAGE);  // ignored: small pages work, only slower
+    return block;
+}
+
+// The block at its new capacity: grown or cut in place where it can be, else moved with its
+// pages (nothing is copied); null when the system refuses.
+void* resize_block(void* block, std::size_t capacity, std::size_t wanted)
+{
+    void* moved = mremap(block, capacity, wanted, MREMAP_MAYMOVE);
+    if (moved == MAP_FAILED)
+        return nullptr;
+    (void)madvise(moved, wanted, MADV_HUGEPAGE);  // ignored: small pages work, only slower
+    return moved;
+}
+
+void free_block(void* block, std::size_t capacity)
+{
+    if (is_mapped(capacity))
+        munmap(block, capacity);
+    else
+        std::free(block);
+}
 
 struct CachedBlock {
     void* block = nullptr;
@@ -14,28 +62,59 @@ struct CachedBlock {
 // Two blocks: a picture's DIB block and its device bitmap.
 std::array<CachedBlock, 2> g_cache;
 
-bool fits(const CachedBlock& cached, std::size_t size)
+CachedBlock* smallest_holding(std::size_t size)
 {
-    return cached.block && cached.capacity >= size && cached.capacity - size <= size;
+    CachedBlock* best = nullptr;
+    for (CachedBlock& cached : g_cache)
+        if (cached.block && cached.capacity >= size && (!best || cached.capacity < best->capacity))
+            best = &cached;
+    return best;
+}
+
+CachedBlock* largest()
+{
+    CachedBlock* best = nullptr;
+    for (CachedBlock& cached : g_cache)
+        if (cached.block && (!best || cached.capacity > best->capacity))
+            best = &cached;
+    return best;
+}
+
+// A kept block brought to `wanted` bytes: as it is when it holds that and at most twice as
+// much, else grown or cut (the tail goes back to the system). Null when that fails.
+void* reuse(CachedBlock& cached, std::size_t wanted, std::size_t* capacity)
+{
+    const CachedBlock taken = std::exchange(cached, CachedBlock{});
+    if (taken.capacity >= wanted && taken.capacity / 2 <= wanted) {
+        *capacity = taken.capacity;
+        return taken.block;
+    }
+    if (void* resized = resize_block(taken.block, taken.capacity, wanted)) {
+        *capacity = wanted;
+        return resized;
+    }
+    free_block(taken.block, taken.capacity);
+    return nullptr;
 }
 
 } // namespace
 
 void* acquire_large_block(std::size_t size, std::size_t* capacity)
 {
-    if (size >= large_block_threshold) {
-        CachedBlock* best = nullptr;
-        for (CachedBlock& cached : g_cache)
-            if (fits(cached, size) && (!best || cached.capacity < best->capacity))
-                best = &cached;
-        if (best) {
-            *capacity = best->capacity;
-            return std::exchange(*best, CachedBlock{}).block;
-        }
-        trim_large_blocks();
+    if (plain_heap || size < large_block_threshold) {
+        void* block = std::malloc(size == 0 ? 1 : size);
+        *capacity = block ? size : 0;
+        return block;
     }
-    void* block = std::malloc(size == 0 ? 1 : size);
-    *capacity = block ? size : 0;
+    const std::size_t wanted = round_to_huge_pages(size);
+    CachedBlock* cached = smallest_holding(size);
+    if (!cached)
+        cached = largest();
+    if (cached)
+        if (void* block = reuse(*cached, wanted, capacity))
+            return block;
+    void* block = map_block(wanted);
+    *capacity = block ? wanted : 0;
     return block;
 }
 
@@ -43,12 +122,13 @@ void release_large_block(void* block, std::size_t capacity)
 {
     if (!block)
         return;
-    if (capacity < large_block_threshold) {
+    if (!is_mapped(capacity)) {
         std::free(block);
         return;
     }
     // Keep the newest two: the oldest cached block goes back to the system.
-    std::free(g_cache[1].block);
+    if (g_cache[1].block)
+        free_block(g_cache[1].block, g_cache[1].capacity);
     g_cache[1] = g_cache[0];
     g_cache[0] = {block, capacity};
 }
@@ -56,7 +136,8 @@ void release_large_block(void* block, std::size_t capacity)
 void trim_large_blocks()
 {
     for (CachedBlock& cached : g_cache) {
-        std::free(cached.block);
+        if (cached.block)
+            free_block(cached.block, cached.capacity);
         cached = {};
     }
 }

@@ -1,11 +1,16 @@
 // Large-block recycling for global memory and device bitmaps.
-// Provides: acquire_large_block, release_large_block, large_block_threshold.
+// Provides: acquire_large_block, release_large_block, trim_large_blocks, large_block_threshold.
 // Not provided: a general allocator; small blocks go straight to the C library.
 //
-// A picture show frees a picture's DIB block and device bitmap and at once asks for two of
-// the same sizes for the next picture. Handing such blocks back to the system and asking
-// again costs a page fault per page on every picture; keeping the two most recently freed
-// large blocks and reusing one that fits costs nothing. Single-threaded, like the programs.
+// A picture show frees a picture's DIB block and device bitmap and at once asks for two more
+// for the next picture, of the same sizes or not. Handing such blocks back to the system and
+// asking again costs a page fault per page on every picture. So large blocks are mapped on
+// their own, ask for transparent huge pages (one fault per 2 MiB where the system allows it),
+// and the two most recently freed are kept: the next request takes the smallest that holds
+// it, or grows a kept one in place of a new mapping (its pages stay; only the added part is
+// new), and a kept block far larger than asked is cut down to size. Under AddressSanitizer
+// every block comes from the C library at its exact size, so a read past a block is caught.
+// Single-threaded, like the programs.
 #pragma once
 
 #include <cstddef>
@@ -13,10 +18,22 @@
 // Blocks of at least this many bytes are recycled.
 constexpr std::size_t large_block_threshold = std::size_t{1} << 20;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVRIN_PLAIN_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVRIN_PLAIN_HEAP 1
+#endif
+#endif
+#ifdef TAVRIN_PLAIN_HEAP
+constexpr bool large_blocks_recycled = false;  // AddressSanitizer sees every block's end
+#else
+constexpr bool large_blocks_recycled = true;
+#endif
+
 // A block of at least `size` bytes (contents undefined), its usable size in `*capacity`;
-// null when memory runs out. A recycled block is used when one fits without wasting more
-// than its requested size; otherwise the cached blocks are given back before a new one is
-// taken, so the cache never adds to the peak.
+// null when memory runs out. The cache never adds to the peak: a request it cannot serve
+// from what it keeps takes no new memory while it keeps blocks it could grow instead.
 void* acquire_large_block(std::size_t size, std::size_t* capacity);
 
 // Gives back a block from acquire_large_block with the capacity it reported.

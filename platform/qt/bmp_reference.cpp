@@ -1,6 +1,7 @@
 #include "platform/qt/bmp_reference.h"
 
 #include <QImage>
+#include <QString>
 
 #include <cstring>
 
@@ -32,6 +33,15 @@ long long decode_bmp_with_qt_only(const void* data, std::size_t size)
     QImage image;
     if (size > static_cast<std::size_t>(INT32_MAX)
         || !image.loadFromData(static_cast<const uchar*>(data), static_cast<int>(size), "BMP"))
+        return -1;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    return rgb.isNull() ? -1 : static_cast<long long>(rgb.pixel(0, 0) & 0x00FFFFFF);
+}
+
+long long decode_bmp_file_with_qt_only(const char* path)
+{
+    const QImage image(QString::fromLocal8Bit(path));
+    if (image.isNull())
         return -1;
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     return rgb.isNull() ? -1 : static_cast<long long>(rgb.pixel(0, 0) & 0x00FFFFFF);

@@ -2,6 +2,7 @@
 
 #include "platform/qt/appidentity.h"
 #include "platform/qt/sessionbus.h"
+#include "platform/user/port/loopsignal.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -12,10 +13,8 @@
 
 #include <X11/Xlib.h>
 
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <unistd.h>
 
 namespace screen {
@@ -69,9 +68,11 @@ bool configured_display(std::string* why)
     return true;
 }
 
-std::mutex wait_mutex;
-std::condition_variable wait_signal;
-bool woken = false;
+port::LoopSignal& no_qt_signal()  // the loop's waiting before Qt runs (or without a display)
+{
+    static port::LoopSignal signal;
+    return signal;
+}
 
 }  // namespace
 
@@ -132,12 +133,7 @@ void pump_events()
 void wait_for_events(int timeout_ms)
 {
     if (!screen_running()) {
-        std::unique_lock<std::mutex> lock(wait_mutex);
-        if (timeout_ms < 0)
-            wait_signal.wait(lock, [] { return woken; });
-        else
-            wait_signal.wait_for(lock, std::chrono::milliseconds(timeout_ms), [] { return woken; });
-        woken = false;
+        no_qt_signal().wait(timeout_ms);
         return;
     }
     if (timeout_ms == 0) {
@@ -155,9 +151,7 @@ void wait_for_events(int timeout_ms)
 void wake_event_loop()
 {
     if (!screen_running()) {
-        std::lock_guard<std::mutex> lock(wait_mutex);
-        woken = true;
-        wait_signal.notify_all();
+        no_qt_signal().wake();
         return;
     }
     if (QThread::currentThread() != QCoreApplication::instance()->thread())

@@ -1,30 +1,10 @@
 // The message box on the screen: a modal Qt dialog laid out as the window layer says.
-// Provides: MessageBoxIcon, MessageBoxButton, MessageBoxSpec, native_message_box.
+// Provides: native_message_box (for the Qt screen; the types are platform/user/port's).
 // Not provided: the old box's rules (which buttons a type has, what Escape chooses): those
 //   are platform/user/messagebox.cpp's; this side shows them and reports the choice.
 #pragma once
 
-#include "platform/wintypes.h"
-
-#include <string>
-#include <vector>
-
-enum class MessageBoxIcon { none, stop, question, exclamation, information };
-
-struct MessageBoxButton {
-    const char* label;  // '&' marks the access key
-    int id;             // what the box returns when it is chosen
-};
-
-struct MessageBoxSpec {
-    HWND owner = nullptr;  // the box opens over it; null: over the screen
-    std::string caption;
-    std::string text;
-    MessageBoxIcon icon = MessageBoxIcon::none;
-    std::vector<MessageBoxButton> buttons;  // left to right
-    std::size_t default_index = 0;          // the button Enter presses at first
-    int escape_id = 0;                      // chosen by Escape and the close box; 0: none
-};
+#include "platform/user/port/messagebox.h"
 
 // Shows the box, waits until a button is chosen and returns its id; 0 without a screen.
 int native_message_box(const MessageBoxSpec& spec);

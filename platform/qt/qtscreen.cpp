@@ -2,8 +2,11 @@
 
 #include "platform/qt/controlnative.h"
 #include "platform/qt/dialogfont.h"
+#include "platform/qt/accessible.h"
 #include "platform/qt/helpviewer.h"
+#include "platform/qt/messagebox_qt.h"
 #include "platform/qt/listbox_qt.h"
+#include "platform/qt/messagebox_qt.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/screen.h"
 
@@ -52,7 +55,11 @@ public:
     {
         return ::dialog_font_metrics(letters_width, height);
     }
-    void finish_dialog(HWND dialog) override { finish_dialog_frame(dialog); }
+    void finish_dialog(HWND dialog) override
+    {
+        finish_dialog_frame(dialog);
+        screen::name_dialog_controls(dialog);
+    }
 
     void pump() override { screen::pump_events(); }
     void wait(int timeout_ms) override { screen::wait_for_events(timeout_ms); }
@@ -69,15 +76,16 @@ public:
     HCURSOR system_cursor(unsigned id) override { return screen::system_cursor(id); }
     HICON system_icon(unsigned id) override { return screen::system_icon(id); }
 
-    bool show_help_page(const std::string& host_path) override
+    bool show_help_page(const std::string& host_path, HWND owner) override
     {
-        return help_viewer_show_page(host_path);
+        return help_viewer_show_page(host_path, owner);
     }
-    void show_help_message(const std::string& title, const std::string& text) override
+    void show_help_message(const std::string& title, const std::string& text, HWND owner) override
     {
-        help_viewer_show_message(title, text);
+        help_viewer_show_message(title, text, owner);
     }
     void close_help() override { help_viewer_close(); }
+    int message_box(const MessageBoxSpec& spec) override { return native_message_box(spec); }
 };
 
 }  // namespace

@@ -1,12 +1,81 @@
 #include "platform/qt/control_qt.h"
 
+#include "platform/qt/pathelide.h"
 #include "platform/user/controls.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+
+namespace {
+
+// A one-line static whose text is wider than the control shows it shortened, a path with its
+// drive and end (platform/qt/pathelide.h), and offers the whole text as its tooltip and
+// accessible description. Its text, and so its accessible name, stays the whole text.
+class StaticText : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void set_whole_text(const QString& text)
+    {
+        setText(text);
+        offer_whole_text(shown_text() != text);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const QString shown = shown_text();
+        if (shown == text()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
+                              isEnabled(), shown, foregroundRole());
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        offer_whole_text(shown_text() != text());
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            offer_whole_text(shown_text() != text());
+    }
+
+private:
+    QString shown_text() const
+    {
+        if (wordWrap() || text().isEmpty())
+            return text();
+        const QFontMetrics metrics = fontMetrics();
+        const int room = contentsRect().width();
+        return elide_path(text(), [&](const QString& candidate) {
+            return metrics.horizontalAdvance(candidate) <= room;
+        });
+    }
+
+    void offer_whole_text(bool cut)
+    {
+        const QString whole = cut ? text() : QString();
+        if (toolTip() != whole)
+            setToolTip(whole);
+        if (accessibleDescription() != whole)
+            setAccessibleDescription(whole);
+    }
+};
+
+}  // namespace
 
 QWidget* make_static_text(const port::NativeSpec& spec, QWidget* parent)
 {
-    auto* label = new QLabel(screen::to_qstring(spec.control->text.c_str()), parent);
+    auto* label = new StaticText(screen::to_qstring(spec.control->text.c_str()), parent);
     label->setTextFormat(Qt::PlainText);
     Qt::Alignment horizontal = Qt::AlignLeft;
     if ((spec.style & 0x3) == SS_CENTER)
@@ -14,8 +83,8 @@ QWidget* make_static_text(const port::NativeSpec& spec, QWidget* parent)
     else if ((spec.style & 0x3) == SS_RIGHT)
         horizontal = Qt::AlignRight;
     label->setAlignment(horizontal | Qt::AlignTop);
-    // A static breaks its text at words when it has room for more than one line; in a
-    // one-line static a word that does not fit is cut at the edge rather than lost.
+    // A static breaks its text at words when it has room for more than one line; a one-line
+    // static too narrow for its text shows it shortened (above).
     label->setWordWrap(spec.rect.bottom - spec.rect.top >= 2 * label->fontMetrics().height());
     label->setFocusPolicy(Qt::NoFocus);
     return label;
@@ -23,7 +92,6 @@ QWidget* make_static_text(const port::NativeSpec& spec, QWidget* parent)
 
 void update_static_text(QWidget* widget, const port::ControlState& state)
 {
-    auto* label = qobject_cast<QLabel*>(widget);
-    if (label != nullptr && label->pixmap().isNull())
-        label->setText(screen::to_qstring(state.text.c_str()));
+    if (auto* label = dynamic_cast<StaticText*>(widget))
+        label->set_whole_text(screen::to_qstring(state.text.c_str()));
 }

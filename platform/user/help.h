@@ -25,5 +25,6 @@ constexpr UINT HELP_KEY = 0x0101;
 // and gives FALSE.
 BOOL WinHelp(HWND hwnd, LPCSTR file, UINT command, DWORD data);
 
-// WinHelp with the pages of `folder` instead of the data folder.
-BOOL show_help_from(const std::string& folder, LPCSTR file, UINT command);
+// WinHelp with the pages of `folder` instead of the data folder; the window opens beside
+// `owner`'s.
+BOOL show_help_from(const std::string& folder, LPCSTR file, UINT command, HWND owner = nullptr);

@@ -12,10 +12,16 @@ using port::ControlChange;
 
 int index_of(WPARAM wparam) { return static_cast<int>(static_cast<std::intptr_t>(wparam)); }
 
-port::ListBoxState* list_of(HWND control)
+port::ControlState* list_state(HWND control)
 {
     port::ControlState* state = control_state(control);
-    return state != nullptr && state->kind == port::ControlKind::list_box ? &state->list : nullptr;
+    return state != nullptr && state->kind == port::ControlKind::list_box ? state : nullptr;
+}
+
+port::ListBoxState* list_of(HWND control)
+{
+    port::ControlState* state = list_state(control);
+    return state != nullptr ? &state->list : nullptr;
 }
 
 bool has_row(const port::ListBoxState& list, int index)
@@ -23,18 +29,22 @@ bool has_row(const port::ListBoxState& list, int index)
     return index >= 0 && index < static_cast<int>(list.rows.size());
 }
 
-LRESULT insert(HWND control, port::ListBoxState& list, int index, LPARAM lparam, bool adding)
+// The hot path of filling a list: one row in, one update out, no further look-ups.
+LRESULT insert(HWND control, port::ControlState& state, int index, LPARAM lparam, bool adding)
 {
+    port::ListBoxState& list = state.list;
     const char* text = reinterpret_cast<const char*>(lparam);
-    const std::string row = text ? text : "";
+    std::string row = text ? text : "";
     const int position = list_insert_position(list, index, row, adding);
     if (position < 0)
         return LB_ERR;
     const int selected = list.selection;
     const bool at_end = position == static_cast<int>(list.rows.size());
-    list_insert(list, position, row);
-    show_change(control, at_end ? ControlChange::row_appended : ControlChange::row_inserted,
-                position);
+    list_insert(list, position, std::move(row));
+    port::the_screen().update_control(
+        control, state,
+        port::ControlUpdate{at_end ? ControlChange::row_appended : ControlChange::row_inserted,
+                            position});
     if (list.selection != selected)
         show_change(control, ControlChange::selection);
     return position;
@@ -85,13 +95,14 @@ void notify_if_asked(HWND control, const port::ListBoxState& list, WORD code)
 
 LRESULT CALLBACK listbox_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam)
 {
-    port::ListBoxState* list = list_of(control);
-    if (list == nullptr)
+    port::ControlState* state = list_state(control);
+    if (state == nullptr)
         return control_default(control, message, wparam, lparam);
+    port::ListBoxState* list = &state->list;
     const int index = index_of(wparam);
     switch (message) {
-    case LB_ADDSTRING: return insert(control, *list, -1, lparam, true);
-    case LB_INSERTSTRING: return insert(control, *list, index, lparam, false);
+    case LB_ADDSTRING: return insert(control, *state, -1, lparam, true);
+    case LB_INSERTSTRING: return insert(control, *state, index, lparam, false);
     case LB_DELETESTRING: return remove(control, *list, index);
     case LB_RESETCONTENT:
         list_reset(*list);

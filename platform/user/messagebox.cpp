@@ -1,6 +1,6 @@
 #include "platform/user/messagebox.h"
 
-#include "platform/qt/messagebox_qt.h"
+#include "platform/user/port/screen.h"
 #include "platform/user/window.h"
 
 #include <algorithm>
@@ -64,7 +64,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     const HWND focus = GetFocus();
     if (owner_was_enabled)
         EnableWindow(spec.owner, FALSE);
-    const int chosen = native_message_box(spec);
+    const int chosen = port::the_screen().message_box(spec);
     if (owner_was_enabled)
         EnableWindow(spec.owner, TRUE);
     if (focus != nullptr && IsWindow(focus))

@@ -113,10 +113,11 @@ TEST_F(ShowProgram, a_terminal_a_pipe_or_a_device_in_the_list_never_holds_the_sh
     const struct {
         const char* what;
         std::string name;
+        const char* reason;  // as the show tells it on its error output
     } cases[] = {
-        {"a terminal", std::string("Z:") + ttyname(terminal)},
-        {"a pipe", "c:\\windows\\FIFO.BMP"},
-        {"a device that never answers", "Z:\\dev\\ptmx"},
+        {"a terminal", std::string("Z:") + ttyname(terminal), "a device, not a file"},
+        {"a pipe", "c:\\windows\\FIFO.BMP", "a pipe, not a file"},
+        {"a device that never answers", "Z:\\dev\\ptmx", "a device, not a file"},
     };
     for (const auto& row : cases) {
         write_file(ini(), "[DelayTime]\nTime=1\n[NumberSelected]\nFiles=2\n[CurrentPictures]\n"
@@ -137,6 +138,8 @@ TEST_F(ShowProgram, a_terminal_a_pipe_or_a_device_in_the_list_never_holds_the_sh
         const auto status = show.wait(1s);
         ASSERT_TRUE(status.has_value()) << row.what << ": still running a second after a key";
         EXPECT_EQ(*status, 0) << row.what << ": " << show.error_output();
+        EXPECT_NE(show.error_output().find(row.reason), std::string::npos)
+            << row.what << ": " << show.error_output();
     }
     ::close(controller);
     ::close(terminal);

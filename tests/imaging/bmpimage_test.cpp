@@ -45,6 +45,14 @@ TEST_F(BmpRead, accepts_and_refuses_files)
     const std::string good = bmp_file(true_color(3, 2));
     BmpSpec core = true_color(3, 2);
     core.header_size = 12;
+    BmpSpec core_8 = eight_bit(5, 3);
+    core_8.header_size = 12;
+    BmpSpec core_16 = true_color(3, 2);
+    core_16.header_size = 12;
+    core_16.bit_count = 16;
+    BmpSpec core_short_table = eight_bit(2, 2, 16);  // a core table is always full
+    core_short_table.header_size = 12;
+    const std::string core_cut = bmp_file(core).substr(0, bmp_file(core).size() - 7);
     BmpSpec table_past_end = eight_bit(2, 2);
     std::string cut_table = bmp_file(table_past_end).substr(0, 14 + 40 + 100);
     std::string bits_in_table = bmp_file(eight_bit(2, 2));
@@ -62,7 +70,11 @@ TEST_F(BmpRead, accepts_and_refuses_files)
         {"empty file", "", 0},
         {"header only", good.substr(0, 14), 0},
         {"one byte after the header", good.substr(0, 15), 0},
-        {"core header", bmp_file(core), 0},
+        {"core header, 24 bit", bmp_file(core), 1},
+        {"core header, 8 bit", bmp_file(core_8), 1},
+        {"core header at 16 bits", bmp_file(core_16), 0},
+        {"core header with a short colour table", bmp_file(core_short_table), 0},
+        {"core header, bits cut short", core_cut, 0},
         {"colour table past the end", cut_table, 0},
         {"bits start inside the colour table", bits_in_table, 0},
         {"bits start past the end", bits_past_end, 0},
@@ -88,14 +100,35 @@ TEST_F(BmpRead, missing_file_and_folder_are_not_loaded)
     EXPECT_EQ(image.read("q:\\unmapped.bmp"), 0);
 }
 
-TEST_F(BmpRead, dib_block_holds_the_file_after_its_header)
+struct BlockCase {
+    const char* name;
+    std::string file;
+    std::size_t block;  // bytes the DIB block must hold: the start of the file after its header
+};
+
+TEST_F(BmpRead, dib_block_holds_what_the_header_asks_for)
 {
-    const std::string file = bmp_file(eight_bit(701, 500));  // over 64 KB, and over one transfer step
-    BMPImage image;
-    ASSERT_EQ(image.read(put("big.bmp", file).c_str()), 1);
-    EXPECT_EQ(GlobalSize(GlobalHandle(image.get_dib())), file.size() - 14);
-    EXPECT_EQ(std::memcmp(image.get_dib(), file.data() + 14, file.size() - 14), 0);
-    EXPECT_EQ(std::memcmp(&image.bmphdr, file.data(), 14), 0);
+    const std::string big = bmp_file(eight_bit(701, 500));  // over 64 KB, and over one transfer step
+    BmpSpec rle = eight_bit(4, 2);
+    rle.compression = BI_RLE8;
+    rle.bits = std::string("\x04\x01\x00\x00\x04\x02\x00\x01", 8);
+    const std::string rle_file = bmp_file(rle);
+    const std::size_t rle_cap = 2 * 4 * 2 + 2 * 2 + 2;  // two bytes a pixel, a line end a row, the end
+    const BlockCase cases[] = {
+        {"uncompressed, nothing after", big, big.size() - 14},
+        {"uncompressed, followed by other data", big + std::string(5000, '\x33'), big.size() - 14},
+        {"compressed, nothing after", rle_file, rle_file.size() - 14},
+        {"compressed, followed by more than it can use", rle_file + std::string(100, '\0'),
+         rle_file.size() - 14 - rle.bits.size() + rle_cap},
+    };
+    for (const BlockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BMPImage image;
+        ASSERT_EQ(image.read(put("block.bmp", c.file).c_str()), 1);
+        EXPECT_EQ(GlobalSize(GlobalHandle(image.get_dib())), c.block);
+        EXPECT_EQ(std::memcmp(image.get_dib(), c.file.data() + 14, c.block), 0);
+        EXPECT_EQ(std::memcmp(&image.bmphdr, c.file.data(), 14), 0);
+    }
 }
 
 TEST_F(BmpRead, names_resolve_without_regard_to_case)

@@ -209,3 +209,46 @@ TEST_F(ImageShow, direct_calls_replace_palette_and_bitmap)
 }
 
 } // namespace
+
+namespace {
+
+// A picture larger than the screen is converted as far as it is drawn; what was not drawn
+// is still right wherever it is read later.
+// picture_pixel as a 24-bit file holds it.
+std::uint32_t stored_pixel(int x, int y) { return picture_pixel(x, y) & 0xFFFFFF; }
+
+TEST_F(ImageShow, parts_never_drawn_are_right_for_every_later_reader)
+{
+    BMPImage source;
+    ASSERT_EQ(source.read(picture(900, 700, false).c_str()), 1);
+    Screen screen;
+    source.show(screen.dc, 0, 0, -100, -50, 0, 0, SRCCOPY);  // shows (100, 50)-(740, 530)
+    ASSERT_EQ(screen.at(0, 0), stored_pixel(100, 50));
+
+    Image sub(screen.dc, &source, 820, 600, 50, 60);  // wholly outside what was shown
+    Screen out;
+    sub.show(out.dc, 0, 0, 0, 0, 0, 0, SRCCOPY);
+    EXPECT_EQ(out.at(0, 0), stored_pixel(820, 600));
+    EXPECT_EQ(out.at(49, 59), stored_pixel(869, 659));
+
+    source.show(out.dc, 0, 0, 0, 0, 0, 0, SRCCOPY);  // a later show elsewhere
+    EXPECT_EQ(out.at(5, 5), stored_pixel(5, 5));
+
+    // The device bitmap selected into a DC when the image goes keeps every pixel.
+    HBITMAP ddb = nullptr;
+    HDC holder = CreateCompatibleDC(screen.dc);
+    {
+        BMPImage other;
+        ASSERT_EQ(other.read(picture(900, 700, false).c_str()), 1);
+        other.show(screen.dc, 0, 0, 0, 0, 0, 0, SRCCOPY);
+        ddb = other.get_ddb();
+        SelectObject(holder, ddb);
+    }
+    BitmapView view{};
+    ASSERT_TRUE(view_bitmap(ddb, &view));
+    EXPECT_EQ(view.pixels[699 * 900 + 899], stored_pixel(899, 699));
+    DeleteDC(holder);
+    DeleteObject(ddb);
+}
+
+} // namespace

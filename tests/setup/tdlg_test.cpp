@@ -239,16 +239,33 @@ TEST_F(SetupTest, a_drive_entry_moves_to_that_drives_current_directory)
     EXPECT_EQ(rows(bitmaps), (Rows{"P.BMP"}));
 }
 
-TEST_F(SetupTest, a_stored_directory_that_is_gone_lists_nothing_until_the_list_is_used)
+// The bitmap list, the directory list and "Current Directory:" always show one folder: a
+// stored directory that cannot be entered gives way to the current one.
+TEST_F(SetupTest, a_stored_directory_that_cannot_be_entered_opens_on_the_current_one)
 {
-    write_ini("[SearchPath]\nDirec=c:\\gone\n[DelayTime]\nTime=9\n");
-    write_file(drive_c() + "/R.BMP", "BM");
-    open();
-    EXPECT_TRUE(rows(bitmaps).empty());
-    EXPECT_EQ(text_of(current_directory), "C:\\");
-    notify_directories(LBN_SELCHANGE);
-    EXPECT_STREQ(dlg->path, "C:\\");
-    EXPECT_EQ(rows(bitmaps), (Rows{"R.BMP"}));
+    struct Case {
+        const char* what;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"a folder that is gone", "c:\\gone"},
+        {"a drive that is not mapped", "q:\\pics"},
+    };
+    for (const Case& c : cases) {
+        write_ini(std::string("[SearchPath]\nDirec=") + c.stored + "\n[DelayTime]\nTime=9\n");
+        write_file(drive_c() + "/R.BMP", "BM");
+        open();
+        EXPECT_EQ(text_of(current_directory), "C:\\") << c.what;
+        EXPECT_STREQ(dlg->path, "C:\\") << c.what;
+        EXPECT_EQ(rows(bitmaps), (Rows{"R.BMP"})) << c.what;
+        EXPECT_EQ(rows(directories), (Rows{"[windows]", "[-c-]"})) << c.what;
+        select(bitmaps, 0);
+        click(add_button);
+        EXPECT_EQ(picked().back(), "C:\\\\R.BMP") << c.what;  // two backslashes at a root
+        click(cancel_button);
+        app.reset();
+        dos::reset_state();  // the next start begins at C:\ again
+    }
 }
 
 // Whatever the settings file holds, the dialog opens on a directory it can name, its

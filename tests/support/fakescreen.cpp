@@ -1,6 +1,5 @@
 #include "support/fakescreen.h"
 
-#include <chrono>
 #include <fstream>
 
 namespace fakescreen {
@@ -28,24 +27,7 @@ bool FakeScreen::dialog_font_metrics(int* letters_width, int* height)
     return true;
 }
 
-void FakeScreen::wait(int timeout_ms)
-{
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (timeout_ms < 0)
-        m_signal.wait(lock, [this] { return m_woken; });
-    else
-        m_signal.wait_for(lock, std::chrono::milliseconds(timeout_ms), [this] { return m_woken; });
-    m_woken = false;
-}
-
-void FakeScreen::wake()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_woken = true;
-    m_signal.notify_all();
-}
-
-bool FakeScreen::show_help_page(const std::string& host_path)
+bool FakeScreen::show_help_page(const std::string& host_path, HWND)
 {
     if (!std::ifstream(host_path))
         return false;
@@ -53,7 +35,7 @@ bool FakeScreen::show_help_page(const std::string& host_path)
     return true;
 }
 
-void FakeScreen::show_help_message(const std::string& title, const std::string& text)
+void FakeScreen::show_help_message(const std::string& title, const std::string& text, HWND)
 {
     help_page.clear();
     help_message = title + ": " + text;

@@ -3,11 +3,10 @@
 // test to read, and a test plays the user through platform/user/screenevents.h.
 #pragma once
 
+#include "platform/user/port/loopsignal.h"
 #include "platform/user/port/screen.h"
 
-#include <condition_variable>
 #include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,6 +29,8 @@ public:
     HWND focused = nullptr;
     std::string help_page;      // the page last shown, empty when closed
     std::string help_message;   // the message last shown
+    std::vector<MessageBoxSpec> message_boxes;  // every box asked for, in order
+    int message_box_answer = 1;                // what the user chooses in each (IDOK)
     int page_rows = 5;          // whole rows a list box shows
     RECT screen_rect{0, 0, 1024, 768};
 
@@ -55,23 +56,26 @@ public:
     bool dialog_font_metrics(int* letters_width, int* height) override;
     void finish_dialog(HWND) override {}
     void pump() override {}
-    void wait(int timeout_ms) override;
-    void wake() override;
+    void wait(int timeout_ms) override { m_signal.wait(timeout_ms); }
+    void wake() override { m_signal.wake(); }
     HCURSOR cursor_from_file(const unsigned char*, std::size_t) override { return nullptr; }
     HICON icon_from_file(const unsigned char*, std::size_t) override { return nullptr; }
     HCURSOR system_cursor(unsigned) override { return nullptr; }
     HICON system_icon(unsigned) override { return nullptr; }
-    bool show_help_page(const std::string& host_path) override;
-    void show_help_message(const std::string& title, const std::string& text) override;
+    bool show_help_page(const std::string& host_path, HWND owner) override;
+    void show_help_message(const std::string& title, const std::string& text, HWND owner) override;
     void close_help() override { help_page.clear(); }
+    int message_box(const MessageBoxSpec& spec) override
+    {
+        message_boxes.push_back(spec);
+        return message_box_answer;
+    }
 
     // The updates for one control that changed `what`.
     int count_updates(HWND control, port::ControlChange what) const;
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_signal;
-    bool m_woken = false;
+    port::LoopSignal m_signal;
 };
 
 // Installs a fresh fake screen under the window layer for as long as it lives.

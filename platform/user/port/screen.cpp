@@ -1,8 +1,6 @@
 #include "platform/user/port/screen.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
+#include "platform/user/port/loopsignal.h"
 
 namespace port {
 namespace {
@@ -34,33 +32,19 @@ public:
     bool dialog_font_metrics(int*, int*) override { return false; }
     void finish_dialog(HWND) override {}
     void pump() override {}
-    void wait(int timeout_ms) override
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (timeout_ms < 0)
-            m_signal.wait(lock, [this] { return m_woken; });
-        else
-            m_signal.wait_for(lock, std::chrono::milliseconds(timeout_ms), [this] { return m_woken; });
-        m_woken = false;
-    }
-    void wake() override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_woken = true;
-        m_signal.notify_all();
-    }
+    void wait(int timeout_ms) override { m_signal.wait(timeout_ms); }
+    void wake() override { m_signal.wake(); }
     HCURSOR cursor_from_file(const unsigned char*, std::size_t) override { return nullptr; }
     HICON icon_from_file(const unsigned char*, std::size_t) override { return nullptr; }
     HCURSOR system_cursor(unsigned) override { return nullptr; }
     HICON system_icon(unsigned) override { return nullptr; }
-    bool show_help_page(const std::string&) override { return false; }
-    void show_help_message(const std::string&, const std::string&) override {}
+    bool show_help_page(const std::string&, HWND) override { return false; }
+    void show_help_message(const std::string&, const std::string&, HWND) override {}
     void close_help() override {}
+    int message_box(const MessageBoxSpec&) override { return 0; }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_signal;
-    bool m_woken = false;
+    LoopSignal m_signal;
 };
 
 NoScreen& no_screen()

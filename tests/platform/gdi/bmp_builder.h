@@ -26,9 +26,28 @@ struct BmpSpec {
 inline void put16(std::string& s, std::size_t at, WORD v) { std::memcpy(&s[at], &v, 2); }
 inline void put32(std::string& s, std::size_t at, DWORD v) { std::memcpy(&s[at], &v, 4); }
 
-// The packed DIB: header, masks, colour table, gap, bits.
+// The OS/2 1.x form of the packed DIB: the 12-byte core header, 3-byte colour entries.
+inline std::string core_dib_bytes(const BmpSpec& b)
+{
+    std::string dib(12, '\0');
+    put32(dib, 0, 12);
+    put16(dib, 4, static_cast<WORD>(b.width));
+    put16(dib, 6, static_cast<WORD>(b.height));
+    put16(dib, 8, 1);
+    put16(dib, 10, static_cast<WORD>(b.bit_count));
+    for (std::uint32_t c : b.colors) {
+        const char triple[3] = {char(c & 0xFF), char((c >> 8) & 0xFF), char((c >> 16) & 0xFF)};
+        dib.append(triple, 3);
+    }
+    dib.append(b.gap, '\x5A');
+    return dib + b.bits;
+}
+
+// The packed DIB: header, masks, colour table, gap, bits (a header_size of 12: the core form).
 inline std::string dib_bytes(const BmpSpec& b)
 {
+    if (b.header_size == 12)
+        return core_dib_bytes(b);
     std::string dib(b.header_size < 40 ? 40 : b.header_size, '\0');
     put32(dib, 0, b.header_size);
     put32(dib, 4, static_cast<DWORD>(b.width));

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,24 @@ std::vector<DecodeCase> uncompressed_cases()
         cases.push_back({"24 bit with a colour table skips it", spec,
                          [](int x, int) { return x == 0 ? 0x030201u : 0x060504u; }});
     }
+    // The OS/2 1.x core header: 3-byte colour entries, rows bottom up.
+    const auto core = [](BmpSpec spec) { spec.header_size = 12; return spec; };
+    cases.push_back({"core header, 1 bit, odd width",
+                     core(spec_of(13, 3, 1, {0x102030, 0xA0B0C0}, pack_rows(13, 3, 1, one))),
+                     [=](int x, int y) { return one(x, 2 - y) ? 0xA0B0C0u : 0x102030u; }});
+    cases.push_back({"core header, 4 bit", core(spec_of(5, 2, 4, sixteen, pack_rows(5, 2, 4, four))),
+                     [=](int x, int y) { return sixteen[four(x, 1 - y)]; }});
+    {
+        std::vector<std::uint32_t> table(256);
+        for (std::size_t i = 0; i < table.size(); ++i)
+            table[i] = std::uint32_t(i) * 0x030507u & 0xFFFFFF;
+        cases.push_back({"core header, 8 bit, a full table of triples",
+                         core(spec_of(5, 2, 8, table, pack_rows(5, 2, 8, eight))),
+                         [=](int x, int y) { return table[eight(x, 1 - y)]; }});
+    }
+    cases.push_back({"core header, 24 bit",
+                     core(spec_of(2, 1, 24, {}, raw({1, 2, 3, 4, 5, 6, 0, 0}))),
+                     [](int x, int) { return x == 0 ? 0x030201u : 0x060504u; }});
     return cases;
 }
 
@@ -231,7 +251,12 @@ struct RefuseCase {
 TEST(DibDecode, refuses_what_it_cannot_read)
 {
     const RefuseCase cases[] = {
-        {"12-byte core header", [](BmpSpec& s) { s.header_size = 12; }, 0},
+        {"core header at 16 bits", [](BmpSpec& s) { s.header_size = 12; s.bit_count = 16; s.colors.clear(); }, 0},
+        {"core header at 32 bits", [](BmpSpec& s) { s.header_size = 12; s.bit_count = 32; s.colors.clear(); }, 0},
+        {"core header of zero width", [](BmpSpec& s) { s.header_size = 12; s.width = 0; }, 0},
+        {"core header of zero height", [](BmpSpec& s) { s.header_size = 12; s.height = 0; }, 0},
+        {"core header cut short", [](BmpSpec& s) { s.header_size = 12; s.colors.clear(); s.bits.clear(); }, 2},
+        {"core colour table cut short", [](BmpSpec& s) { s.header_size = 12; }, 1},
         {"64-byte header", [](BmpSpec& s) { s.header_size = 64; }, 0},
         {"header cut short", [](BmpSpec&) {}, 1060},
         {"zero width", [](BmpSpec& s) { s.width = 0; }, 0},
@@ -285,24 +310,29 @@ TEST(CreateDIBitmap, bounded_by_the_global_block_it_is_handed)
     GlobalFree(block);
 }
 
-TEST(CreateDIBitmap, outside_global_memory_trusts_only_the_header_sizes)
+// Bits that lie in no global block have no size anyone can check, so none are read: a
+// 64 x 64 header over a 16-byte buffer must not send the decoder past the buffer.
+TEST(CreateDIBitmap, bits_outside_global_memory_are_refused_unread)
 {
-    BmpSpec spec = spec_of(2, 1, 24, {}, raw({1, 2, 3, 4, 5, 6, 0, 0}));
-    std::string dib = dib_bytes(spec);
-    const auto* info = reinterpret_cast<const BITMAPINFO*>(dib.data());
-    HBITMAP bitmap = CreateDIBitmap(nullptr, &info->bmiHeader, CBM_INIT, dib.data() + 40, info, DIB_RGB_COLORS);
+    BmpSpec spec = spec_of(64, 64, 24, {}, std::string(16, '\x7F'));
+    const std::string header = dib_bytes(spec).substr(0, 40);
+    const auto* info = reinterpret_cast<const BITMAPINFO*>(header.data());
+    auto bits = std::make_unique<BYTE[]>(16);  // on the heap, so a read past it is caught
+    EXPECT_EQ(CreateDIBitmap(nullptr, &info->bmiHeader, CBM_INIT, bits.get(), info, DIB_RGB_COLORS), nullptr);
+
+    // The header in a global block does not vouch for bits elsewhere either.
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 40);
+    auto* in_block = static_cast<BYTE*>(GlobalLock(block));
+    std::memcpy(in_block, header.data(), 40);
+    const auto* block_info = reinterpret_cast<const BITMAPINFO*>(in_block);
+    EXPECT_EQ(CreateDIBitmap(nullptr, &block_info->bmiHeader, CBM_INIT, bits.get(), block_info, DIB_RGB_COLORS), nullptr);
+    GlobalUnlock(block);
+    GlobalFree(block);
+
     BitmapView view{};
-    ASSERT_TRUE(view_bitmap(bitmap, &view));
-    EXPECT_EQ(view.pixels[1], 0x060504u);
-    DeleteObject(bitmap);
-
-    put32(dib, 16, BI_RLE8);  // compressed, with no biSizeImage to bound the stream
-    put16(dib, 14, 8);
-    EXPECT_EQ(CreateDIBitmap(nullptr, &info->bmiHeader, CBM_INIT, dib.data() + 40, info, DIB_RGB_COLORS), nullptr);
-
     HBITMAP blank = CreateDIBitmap(nullptr, &info->bmiHeader, 0, nullptr, nullptr, 0);
     ASSERT_TRUE(view_bitmap(blank, &view));
-    EXPECT_EQ(view.width, 2);
+    EXPECT_EQ(view.width, 64);
     DeleteObject(blank);
 }
 

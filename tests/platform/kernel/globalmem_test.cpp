@@ -64,6 +64,8 @@ TEST(GlobalMem, zero_init_holds_for_recycled_large_blocks)
 
 TEST(GlobalMem, a_freed_large_block_serves_the_next_of_its_size)
 {
+    if (!large_blocks_recycled)
+        GTEST_SKIP() << "every block comes from the C library in this build";
     trim_large_blocks();
     HGLOBAL first = GlobalAlloc(GMEM_MOVEABLE, 16u << 20);
     void* address = GlobalLock(first);
@@ -73,6 +75,36 @@ TEST(GlobalMem, a_freed_large_block_serves_the_next_of_its_size)
     EXPECT_EQ(GlobalLock(second), address);
     GlobalUnlock(second);
     GlobalFree(second);
+}
+
+// A picture of another size or depth after the last: the kept blocks serve it, a larger one
+// through a smaller kept block grown with its pages (what was written there is still there).
+TEST(GlobalMem, kept_large_blocks_serve_requests_of_other_sizes)
+{
+    if (!large_blocks_recycled)
+        GTEST_SKIP() << "every block comes from the C library in this build";
+    trim_large_blocks();
+    std::size_t capacity = 0;
+    auto* small = static_cast<unsigned char*>(acquire_large_block(12u << 20, &capacity));
+    ASSERT_NE(small, nullptr);
+    std::memset(small, 0x6B, 12u << 20);
+    release_large_block(small, capacity);
+    auto* grown = static_cast<unsigned char*>(acquire_large_block(46u << 20, &capacity));
+    ASSERT_NE(grown, nullptr);
+    EXPECT_GE(capacity, 46u << 20);
+    EXPECT_EQ(grown[0], 0x6B);
+    EXPECT_EQ(grown[(12u << 20) - 1], 0x6B);
+    std::memset(grown, 0x11, 46u << 20);  // all of it is usable
+    release_large_block(grown, capacity);
+
+    // A kept block far larger than asked is cut down, and still serves.
+    auto* cut = static_cast<unsigned char*>(acquire_large_block(3u << 20, &capacity));
+    ASSERT_NE(cut, nullptr);
+    EXPECT_GE(capacity, 3u << 20);
+    EXPECT_LT(capacity, 46u << 20);
+    EXPECT_EQ(cut[0], 0x11);
+    release_large_block(cut, capacity);
+    trim_large_blocks();
 }
 
 TEST(GlobalMem, address_stays_fixed_and_finds_its_handle)

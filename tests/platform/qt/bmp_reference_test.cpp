@@ -118,6 +118,7 @@ std::vector<ReferenceCase> generated_cases()
     v4_4.header_size = 108;
     BmpSpec with_table = direct(24);
     with_table.colors = table(7, 3);
+    const auto core = [](BmpSpec spec) { spec.header_size = 12; return spec; };
     return {
         {"1 bit", bmp_file(indexed(1, 2))},
         {"1 bit top down", bmp_file(indexed(1, 2, -H))},
@@ -144,6 +145,10 @@ std::vector<ReferenceCase> generated_cases()
         {"32 bit", bmp_file(direct(32))},
         {"32 bit bit fields, V4 header", bmp_file(fields(32, 108, 0xFF0000, 0x00FF00, 0x0000FF))},
         {"32 bit bit fields, blue and red swapped", bmp_file(fields(32, 40, 0x0000FF, 0x00FF00, 0xFF0000))},
+        {"core header, 1 bit", bmp_file(core(indexed(1, 2)))},
+        {"core header, 4 bit", bmp_file(core(indexed(4, 16)))},
+        {"core header, 8 bit", bmp_file(core(indexed(8, 256)))},
+        {"core header, 24 bit", bmp_file(core(direct(24)))},
     };
 }
 
@@ -151,6 +156,7 @@ std::vector<ReferenceCase> tool_cases()
 {
     const char* names[] = {
         "im_bmp3_1bit.bmp",           "im_bmp3_4bit.bmp",           "im_bmp3_8bit.bmp",
+        "im_os2_core_header_24bit.bmp",
         "im_bmp3_8bit_rle8.bmp",      "im_bmp3_24bit.bmp",          "im_v5_16bit_565_bitfields.bmp",
         "im_v5_16bit_555_bitfields.bmp", "im_v5_24bit.bmp",         "im_v5_32bit_alpha_bitfields.bmp",
     };
@@ -203,14 +209,6 @@ TEST_F(BmpReference, files_made_by_imagemagick_match_qt_pixel_for_pixel)
         BMPImage image;
         expect_same_as_qt(image, put(c.name, c.file), c.file, c.compared);
     }
-}
-
-TEST_F(BmpReference, os2_core_header_is_refused)
-{
-    const std::string file = read_file(std::string(std::getenv("TAVRIN_SOURCE_DIR")) + "/tests/data/im_os2_core_header_refused.bmp");
-    ASSERT_FALSE(file.empty());
-    BMPImage image;
-    EXPECT_EQ(image.read(put("os2.bmp", file).c_str()), 0);
 }
 
 // The benchmark's reference call decodes what QImage does.

@@ -7,6 +7,7 @@
 #include "support/tempdir.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,32 @@ TEST_F(HelpTest, the_setup_help_file_is_found_in_the_data_folder)
     ASSERT_NE(help_window(), nullptr);
     EXPECT_FALSE(help_window()->toPlainText().isEmpty());
     EXPECT_TRUE(WinHelp(nullptr, "tavrcfg.hlp", HELP_QUIT, 0));
+}
+
+TEST_F(HelpTest, opens_beside_its_dialog_and_escape_closes_only_the_help)
+{
+    write_file(m_folder / "tavrcfg.html", "<p>Choose pictures.</p>");
+    add_template("HELPED", keyboard_dialog("HELPED"));
+    HWND dialog = CreateDialog(instance(), "HELPED", nullptr, recording_proc);
+    ASSERT_NE(dialog, nullptr) << dialog_error();
+    ShowWindow(dialog, SW_SHOW);
+    ASSERT_TRUE(pump_until([&] { return widget(dialog)->isVisible(); }));
+
+    ASSERT_TRUE(show_help_from(m_folder.path(), "tavrcfg.hlp", HELP_INDEX, dialog));
+    QTextBrowser* browser = help_window();
+    ASSERT_NE(browser, nullptr);
+    const QRect help = browser->frameGeometry();
+    const QRect owner = widget(dialog)->window()->frameGeometry();
+    EXPECT_FALSE(help.intersects(owner)) << help.x() << "," << help.y() << " over " << owner.x()
+                                         << "," << owner.y();
+    EXPECT_TRUE(browser->screen()->availableGeometry().contains(help));
+
+    QTest::keyClick(browser, Qt::Key_Escape);
+    EXPECT_TRUE(pump_until([] { return help_window() == nullptr; }));
+    EXPECT_TRUE(IsWindow(dialog));
+    EXPECT_TRUE(widget(dialog)->isVisible());
+    DestroyWindow(dialog);
+    pump_pending();
 }
 
 }  // namespace

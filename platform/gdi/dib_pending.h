@@ -1,0 +1,31 @@
+// Device bitmaps whose pixels come from a DIB as they are first read (internal to
+// platform/gdi). A show draws a screen's worth of a picture that may be many times larger;
+// converting only what is drawn, when it is drawn, saves the rest of the work and the memory
+// it would touch. Every reader settles what it reads first, so the bitmap is always right for
+// whoever looks: BitBlt settles the source rectangle it copies, and every other way in
+// (drawing on the bitmap, view_bitmap, settle_bitmap) settles all of it.
+#pragma once
+
+#include "platform/gdi/dib_decode.h"
+#include "platform/gdi/gdi_objects.h"
+
+namespace gdi {
+
+struct PendingDib {
+    PendingDib(const DibFormat& format, const BYTE* dib, const BYTE* bits, std::size_t bits_size);
+
+    DibRows rows;
+    const BYTE* bits;
+    std::size_t bits_size;
+    int width;
+    // Per device row, the columns already converted: one span, [first, second).
+    std::vector<std::pair<int, int>> done;
+    int complete_rows = 0;
+};
+
+// Converts what is still pending of `rect` (device coordinates of the bitmap, clipped to it);
+// once every pixel is converted the DIB is let go.
+void settle_rect(BitmapObject& bitmap, const RECT& rect);
+void settle_all(BitmapObject& bitmap);
+
+} // namespace gdi

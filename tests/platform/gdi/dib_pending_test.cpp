@@ -1,0 +1,168 @@
+// A device bitmap converted as it is drawn is, for every reader, the bitmap converted at once:
+// after any sequence of partial copies, the copies and the whole bitmap hold what a full
+// conversion gives.
+#include "platform/gdi/bmp_builder.h"
+#include "platform/gdi/gdi.h"
+#include "platform/kernel/globalmem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int W = 45;  // odd, and not a multiple of 8: spans start and end inside bytes
+constexpr int H = 17;
+
+std::uint32_t noise(int x, int y)
+{
+    std::uint32_t v = std::uint32_t(x) * 73856093u ^ std::uint32_t(y) * 19349663u;
+    v ^= v >> 13;
+    return v * 0x5bd1e995u;
+}
+
+BmpSpec picture(int bits, int height = H)
+{
+    BmpSpec spec;
+    spec.width = W;
+    spec.height = height;
+    spec.bit_count = bits;
+    if (bits <= 8)
+        for (int i = 0; i < (1 << bits); ++i)
+            spec.colors.push_back(noise(i, 99) & 0xFFFFFF);
+    const std::uint32_t mask = bits >= 32 ? 0xFFFFFFFF : (1u << bits) - 1;
+    spec.bits = pack_rows(W, height < 0 ? -height : height, bits,
+                          [=](int x, int y) { return noise(x, y) & mask; });
+    return spec;
+}
+
+// The packed DIB in a global block, as the image model holds it.
+struct DibBlock {
+    HGLOBAL handle;
+    BYTE* bytes;
+    DibFormat format;
+    std::size_t size;
+    explicit DibBlock(const std::string& dib)
+        : handle(GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(dib.size()))),
+          bytes(static_cast<BYTE*>(GlobalLock(handle))), size(dib.size())
+    {
+        std::memcpy(bytes, dib.data(), dib.size());
+        EXPECT_EQ(parse_dib_format(bytes, size, &format), nullptr);
+    }
+    ~DibBlock()
+    {
+        GlobalUnlock(handle);
+        GlobalFree(handle);
+    }
+    HBITMAP make(Conversion when) const
+    {
+        return create_dib_bitmap_of(nullptr, format, bytes, bytes + format.bits_offset,
+                                    size - format.bits_offset, when);
+    }
+};
+
+std::vector<std::uint32_t> pixels_of(HBITMAP bitmap)
+{
+    BitmapView view{};
+    EXPECT_TRUE(view_bitmap(bitmap, &view));
+    return {view.pixels, view.pixels + std::size_t(view.width) * view.height};
+}
+
+// Copies (x, y, w x h) of `bitmap` to the same place of a blank bitmap and returns those pixels.
+std::vector<std::uint32_t> copy_out(HBITMAP bitmap, const RECT& r)
+{
+    HDC from = CreateCompatibleDC(nullptr);
+    HDC to = CreateCompatibleDC(nullptr);
+    HBITMAP target = CreateCompatibleBitmap(nullptr, W, H);
+    HGDIOBJ old_from = SelectObject(from, bitmap);
+    HGDIOBJ old_to = SelectObject(to, target);
+    BitBlt(to, r.left, r.top, r.right - r.left, r.bottom - r.top, from, r.left, r.top, SRCCOPY);
+    SelectObject(from, old_from);
+    SelectObject(to, old_to);
+    DeleteDC(from);
+    DeleteDC(to);
+    std::vector<std::uint32_t> out = pixels_of(target);
+    DeleteObject(target);
+    return out;
+}
+
+struct Sequence {
+    const char* name;
+    std::vector<RECT> copies;
+};
+
+TEST(DibPending, every_reader_sees_the_fully_converted_bitmap)
+{
+    const Sequence sequences[] = {
+        {"one middle part", {{9, 3, 30, 11}}},
+        {"disjoint parts of the same rows, then between them", {{1, 2, 6, 9}, {33, 4, 41, 12}, {5, 0, 40, 17}}},
+        {"overlapping parts", {{10, 0, 20, 17}, {15, 5, 44, 8}, {0, 6, 12, 7}}},
+        {"one pixel at the right edge", {{W - 1, H - 1, W, H}}},
+        {"a part reaching past the bitmap", {{-5, -5, 13, 4}, {40, 10, W + 20, H + 20}}},
+        {"nothing copied before the whole is read", {}},
+    };
+    const int depths[] = {1, 4, 8, 16, 24, 32};
+    for (int bits : depths)
+        for (const int height : {H, -H}) {
+            const DibBlock dib(dib_bytes(picture(bits, height)));
+            HBITMAP eager = dib.make(Conversion::now);
+            const std::vector<std::uint32_t> want = pixels_of(eager);
+            DeleteObject(eager);
+            for (const Sequence& s : sequences) {
+                SCOPED_TRACE(testing::Message() << bits << " bits, height " << height << ", " << s.name);
+                HBITMAP lazy = dib.make(Conversion::when_drawn);
+                ASSERT_NE(lazy, nullptr);
+                for (const RECT& r : s.copies) {
+                    const std::vector<std::uint32_t> copied = copy_out(lazy, r);
+                    const RECT in = {std::max<LONG>(r.left, 0), std::max<LONG>(r.top, 0),
+                                     std::min<LONG>(r.right, W), std::min<LONG>(r.bottom, H)};
+                    for (int y = in.top; y < in.bottom; ++y)
+                        for (int x = in.left; x < in.right; ++x)
+                            ASSERT_EQ(copied[y * W + x], want[y * W + x]) << x << "," << y;
+                }
+                EXPECT_EQ(pixels_of(lazy), want);
+                DeleteObject(lazy);
+            }
+        }
+}
+
+// Drawing on a bitmap still waiting for its DIB keeps what was drawn: the rest of it is
+// converted first, not over the drawing later.
+TEST(DibPending, drawing_on_the_bitmap_is_not_overwritten_later)
+{
+    const DibBlock dib(dib_bytes(picture(24)));
+    HBITMAP lazy = dib.make(Conversion::when_drawn);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, lazy);
+    BitBlt(dc, 0, 0, 4, 4, nullptr, 0, 0, WHITENESS);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    const std::vector<std::uint32_t> pixels = pixels_of(lazy);
+    EXPECT_EQ(pixels[0], 0xFFFFFFu);
+    EXPECT_EQ(pixels[3 * W + 3], 0xFFFFFFu);
+    HBITMAP eager = dib.make(Conversion::now);
+    EXPECT_EQ(pixels[10 * W + 20], pixels_of(eager)[10 * W + 20]);
+    DeleteObject(eager);
+    DeleteObject(lazy);
+}
+
+// Once settled, the bitmap no longer needs the DIB: its block may go.
+TEST(DibPending, a_settled_bitmap_outlives_its_dib)
+{
+    std::vector<std::uint32_t> want;
+    HBITMAP lazy = nullptr;
+    {
+        const DibBlock dib(dib_bytes(picture(8)));
+        HBITMAP eager = dib.make(Conversion::now);
+        want = pixels_of(eager);
+        DeleteObject(eager);
+        lazy = dib.make(Conversion::when_drawn);
+        copy_out(lazy, {3, 3, 9, 9});
+        settle_bitmap(lazy);
+    }  // the block is freed here
+    EXPECT_EQ(pixels_of(lazy), want);
+    DeleteObject(lazy);
+}
+
+} // namespace

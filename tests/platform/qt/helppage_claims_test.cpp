@@ -1,0 +1,155 @@
+// What the setup program's help page promises about the show's delays and keys, held against
+// the show itself: each claim the page marks (data-delay, data-key ...) is run on the real
+// show window, with keys pressed through Qt as a user's would arrive.
+#include "platform/kernel/datafolder.h"
+#include "platform/qt/qtwindows.h"
+#include "platform/user/timerqueue.h"
+#include "platform/user/windowtesting.h"
+#include "show/showfixture.h"
+#include "show/showrun.h"
+#include "support/bmpfixture.h"
+#include "support/files.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+
+using namespace windowtesting;
+
+namespace {
+
+std::string help_page() { return read_file(data_folder() + "/tavrcfg.html"); }
+
+// Every `attribute="value"` on the page, with the text of the element it is set on.
+std::vector<std::pair<std::string, std::string>> marked(const std::string& attribute)
+{
+    std::vector<std::pair<std::string, std::string>> found;
+    const std::string page = help_page();
+    const std::regex mark(attribute + "=\"([^\"]*)\"[^>]*>([^<]*)<");
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), mark); it != std::sregex_iterator(); ++it)
+        found.emplace_back((*it)[1], (*it)[2]);
+    return found;
+}
+
+// A key as the page names it: "Alt+X", "F10", "Esc".
+struct PageKey {
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers;
+};
+
+PageKey page_key(const std::string& name)
+{
+    static const std::map<std::string, Qt::Key> keys{
+        {"Space", Qt::Key_Space}, {"Esc", Qt::Key_Escape}, {"Enter", Qt::Key_Return},
+        {"Shift", Qt::Key_Shift}, {"Alt", Qt::Key_Alt},    {"F4", Qt::Key_F4},
+        {"F10", Qt::Key_F10},     {"A", Qt::Key_A},        {"X", Qt::Key_X},
+    };
+    PageKey result;
+    std::string rest = name;
+    for (std::size_t plus = rest.find('+'); plus != std::string::npos; plus = rest.find('+')) {
+        if (rest.substr(0, plus) == "Alt")
+            result.modifiers |= Qt::AltModifier;
+        rest = rest.substr(plus + 1);
+    }
+    if (auto it = keys.find(rest); it != keys.end())
+        result.key = it->second;
+    if (result.key == Qt::Key_Alt)
+        result.modifiers |= Qt::AltModifier;  // the Alt key holds itself down
+    else if (result.key == Qt::Key_Shift)
+        result.modifiers |= Qt::ShiftModifier;
+    return result;
+}
+
+class HelpPageClaims : public ShowDriveFixture, protected ShowRun {
+protected:
+    void TearDown() override
+    {
+        close(pump_pending);
+        ShowDriveFixture::TearDown();
+    }
+
+    void start()
+    {
+        open();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(IsWindow(frame->HWindow));
+        pump_pending();
+    }
+
+    static long long timer_left()
+    {
+        const auto due = winuser::next_timer_due();
+        return due ? *due - winuser::now_ms() : -1;
+    }
+
+    // Seconds the current phase lasts, read off the running timer.
+    static long long phase_seconds() { return (timer_left() + 999) / 1000; }
+
+    void end_of_title()
+    {
+        SendMessage(frame->HWindow, WM_TIMER, 1, 0);
+        pump_pending();
+    }
+};
+
+TEST_F(HelpPageClaims, every_delay_the_page_names_shows_a_picture_that_long)
+{
+    const auto delays = marked("data-delay");
+    ASSERT_GE(delays.size(), 3u);
+    const std::string page = help_page();
+    add_picture("A.BMP", solid_bmp(10, 10, 0xFF0000));
+    for (const auto& [typed, text] : delays) {
+        SCOPED_TRACE("delay " + typed);
+        const std::regex shown("data-delay=\"" + typed + "\"\\s+data-shown=\"([0-9]+)\"");
+        std::smatch claim;
+        ASSERT_TRUE(std::regex_search(page, claim, shown));
+        write_ini("[DelayTime]\nTime=" + typed
+                  + "\n[NumberSelected]\nFiles=1\n[CurrentPictures]\nPic0=c:\\windows\\A.BMP\n");
+        start();
+        end_of_title();
+        EXPECT_EQ(phase_seconds(), std::stoll(claim[1]));
+        close(pump_pending);
+    }
+}
+
+TEST_F(HelpPageClaims, the_title_and_the_show_without_selections_last_what_the_page_says)
+{
+    const auto title = marked("data-title-seconds");
+    const auto scan = marked("data-scan-seconds");
+    ASSERT_EQ(title.size(), 1u);
+    ASSERT_EQ(scan.size(), 1u);
+    // A stored delay, but no selections: every picture of c:\windows, at the show's own pace.
+    write_ini("[DelayTime]\nTime=5\n");
+    add_picture("A.BMP", solid_bmp(10, 10, 0xFF0000));
+    add_picture("B.BMP", solid_bmp(10, 10, 0x00FF00));
+    start();
+    EXPECT_EQ(frame->numfiles, 2);
+    EXPECT_EQ(phase_seconds(), std::stoll(title[0].first));
+    end_of_title();
+    EXPECT_EQ(phase_seconds(), std::stoll(scan[0].first));
+}
+
+TEST_F(HelpPageClaims, the_keys_the_page_names_end_the_show_or_leave_it_running)
+{
+    const auto keys = marked("data-key");
+    ASSERT_GE(keys.size(), 4u);
+    add_picture("A.BMP", solid_bmp(10, 10, 0xFF0000));
+    for (const auto& [effect, name] : keys) {
+        SCOPED_TRACE(name + " " + effect);
+        const PageKey key = page_key(name);
+        ASSERT_NE(key.key, Qt::Key_unknown) << "a key the test does not know";
+        start();
+        QWidget* view = screen::widget_for(frame->HWindow);
+        ASSERT_NE(view, nullptr);
+        QTest::keyClick(view, key.key, key.modifiers);
+        pump_pending();
+        EXPECT_EQ(IsWindow(frame->HWindow), effect == "stays");
+        close(pump_pending);
+    }
+}
+
+}  // namespace
