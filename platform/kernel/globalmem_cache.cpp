@@ -11,13 +11,16 @@ namespace {
 constexpr bool plain_heap = !large_blocks_recycled;
 
 constexpr std::size_t huge_page = std::size_t{2} << 20;
+constexpr std::size_t small_page = 4096;
 
-std::size_t round_to_huge_pages(std::size_t size) { return (size + huge_page - 1) / huge_page * huge_page; }
+// Whole small pages: the last, partial huge page of a block is left to small pages, so a
+// block holds no more memory than it was asked for.
+std::size_t round_to_pages(std::size_t size) { return (size + small_page - 1) / small_page * small_page; }
 
 bool is_mapped(std::size_t capacity) { return !plain_heap && capacity >= large_block_threshold; }
 
-// A mapping of `capacity` bytes (a whole number of huge pages) that starts on a huge-page
-// boundary, so the system can back it with huge pages from its first byte.
+// A mapping of `capacity` bytes (whole small pages) that starts on a huge-page boundary, so
+// the system can back it with huge pages from its first byte.
 void* map_block(std::size_t capacity)
 {
     void* mapped = mmap(nullptr, capacity + huge_page, PROT_READ | PROT_WRITE,
@@ -106,7 +109,7 @@ void* acquire_large_block(std::size_t size, std::size_t* capacity)
         *capacity = block ? size : 0;
         return block;
     }
-    const std::size_t wanted = round_to_huge_pages(size);
+    const std::size_t wanted = round_to_pages(size);
     CachedBlock* cached = smallest_holding(size);
     if (!cached)
         cached = largest();
