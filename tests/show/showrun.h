@@ -13,6 +13,7 @@
 struct ShowRun {
     std::unique_ptr<TavrinApp> app;
     TavrinFrame* frame = nullptr;  // null until open(), or when no main window came of it
+    HWND window = nullptr;         // the frame's window: the object may go before close()
 
     // Makes the application and its maximized main window.
     void open()
@@ -23,6 +24,7 @@ struct ShowRun {
         app->nCmdShow = SW_SHOWMAXIMIZED;
         app->InitInstance();
         frame = static_cast<TavrinFrame*>(app->MainWindow);
+        window = frame ? frame->HWindow : nullptr;
     }
 
     // Milliseconds until the show's timer falls due, or -1 when no timer runs.
@@ -36,10 +38,11 @@ struct ShowRun {
     // the application and with it the window object.
     void close(void (*pump)())
     {
-        if (frame && IsWindow(frame->HWindow))
-            DestroyWindow(frame->HWindow);
+        if (window && IsWindow(window))
+            DestroyWindow(window);
         pump();
         app.reset();
         frame = nullptr;
+        window = nullptr;
     }
 };

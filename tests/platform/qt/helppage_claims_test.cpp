@@ -160,11 +160,11 @@ TEST_F(HelpPageClaims, the_keys_the_page_names_end_the_show_or_leave_it_running)
         const PageKey key = page_key(mark.text);
         ASSERT_NE(key.key, Qt::Key_unknown) << "a key the test does not know";
         start();
-        QWidget* view = screen::widget_for(frame->HWindow);
+        QWidget* view = screen::widget_for(window);
         ASSERT_NE(view, nullptr);
         QTest::keyClick(view, key.key, key.modifiers);
         pump_pending();
-        EXPECT_EQ(IsWindow(frame->HWindow), effect == "stays");
+        EXPECT_EQ(IsWindow(window), effect == "stays");
         close(pump_pending);
     }
 }
