@@ -2,7 +2,8 @@
 // server has them (the repaint delivered, then a round trip), against references measured in
 // the same run:
 // - a tick to the new picture's frame, 3840 x 2160 24-bit pictures, against reading and
-//   converting the same file (BMPImage::read + the first show onto a memory DC);
+//   converting the same file (BMPImage::read + the first show onto a memory DC + reading the
+//   whole device bitmap, so every pixel is converted);
 // - the CPU time of a picture change over eight 4000 x 3000-class pictures of mixed depths,
 //   against eight of one size and depth, and against feh's slide show over the same files;
 // - the window's start in this warm process (creation, list, first read, first frame; the
@@ -135,8 +136,10 @@ void ReadAndConvert(benchmark::State& state)
     for (auto _ : state) {
         BMPImage image;
         image.read(which++ % 2 ? "c:\\BIG2.BMP" : "c:\\BIG1.BMP");
-        image.show(screen, 0, 0, 0, 0, 0, 0, SRCCOPY);  // no bitmap selected: converts only
-        benchmark::DoNotOptimize(image.get_ddb());
+        image.show(screen, 0, 0, 0, 0, 0, 0, SRCCOPY);  // no bitmap selected: makes the bitmap
+        BitmapView whole{};  // and converts all of it, not only the part a screen would show
+        view_bitmap(image.get_ddb(), &whole);
+        benchmark::DoNotOptimize(whole.pixels);
     }
     DeleteDC(screen);
 }
@@ -179,7 +182,7 @@ BENCHMARK(CpuPerChangeSameSize)->Unit(benchmark::kMillisecond)->UseManualTime()-
 // feh's CPU time (its own, reaped) for a slide show over `rounds` passes of the mixed list.
 double feh_cpu_seconds(int rounds)
 {
-    std::vector<std::string> argv{"feh", "-F", "-D", "0.01", "--cycle-once"};
+    std::vector<std::string> argv{"feh", "-F", "-D", "0.01", "--on-last-slide", "quit"};
     for (int i = 0; i < rounds; ++i)
         for (const std::string& name : mixed)
             argv.push_back(g_root + "/c/" + name);

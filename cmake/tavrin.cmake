@@ -8,6 +8,12 @@ endif()
 if(TAVRIN_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
+    # GCC's flow analysis sees the sanitizers' checks as paths on which libstdc++'s own
+    # members (std::regex's states, say) are unset: its maybe-uninitialized warnings there
+    # are false, and the plain build keeps the warning.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        list(APPEND TAVRIN_WARNINGS -Wno-maybe-uninitialized)
+    endif()
 endif()
 
 if(TAVRIN_FUZZ)

@@ -72,7 +72,7 @@ HBITMAP create_dib_bitmap_of(HDC dc, const DibFormat& format, const BYTE* dib, c
     // Compressed bits are decoded at once: a run-length stream cannot start mid-picture.
     if (when == Conversion::now || format.row_bytes == 0)
         return bitmap_from(format, dib, bits, bits_size);
-    HBITMAP made = make_bitmap(format.width, format.height, Fill::none);
+    HBITMAP made = make_bitmap(format.width, format.height, Fill::later);
     BitmapObject* bitmap = find<BitmapObject>(made);
     if (!bitmap)
         return nullptr;

@@ -89,7 +89,8 @@ HBITMAP make_bitmap(int width, int height, Fill fill)
         return nullptr;
     const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
     BitmapObject bitmap;
-    bitmap.pixels = static_cast<std::uint32_t*>(acquire_large_block(bytes, &bitmap.capacity));
+    const Pages pages = fill == Fill::later ? Pages::small : Pages::huge;
+    bitmap.pixels = static_cast<std::uint32_t*>(acquire_large_block(bytes, &bitmap.capacity, pages));
     if (!bitmap.pixels)
         return nullptr;
     if (fill == Fill::zero)

@@ -107,7 +107,9 @@ constexpr std::size_t max_bitmap_bytes = std::size_t{256} << 20;
 
 // A new bitmap of width x height device pixels, zero-filled when asked; null when the size is
 // not positive or over max_bitmap_bytes, or memory runs out.
-enum class Fill { zero, none };
+// Fill::later: the pixels are written as they are first read (dib_pending.h), so the block
+// is taken in small pages and only the parts drawn hold memory.
+enum class Fill { zero, none, later };
 HBITMAP make_bitmap(int width, int height, Fill fill);
 
 RECT intersect(const RECT& a, const RECT& b);

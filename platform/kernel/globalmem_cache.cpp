@@ -11,14 +11,23 @@ namespace {
 constexpr bool plain_heap = !large_blocks_recycled;
 
 constexpr std::size_t huge_page = std::size_t{2} << 20;
+constexpr std::size_t small_page = 4096;
 
-std::size_t round_to_huge_pages(std::size_t size) { return (size + huge_page - 1) / huge_page * huge_page; }
+// Whole small pages: the last, partial huge page of a block is left to small pages, so a
+// block holds no more memory than it was asked for.
+std::size_t round_to_pages(std::size_t size) { return (size + small_page - 1) / small_page * small_page; }
 
 bool is_mapped(std::size_t capacity) { return !plain_heap && capacity >= large_block_threshold; }
 
-// A mapping of `capacity` bytes (a whole number of huge pages) that starts on a huge-page
-// boundary, so the system can back it with huge pages from its first byte.
-void* map_block(std::size_t capacity)
+void advise(void* block, std::size_t capacity, Pages pages)
+{
+    // Ignored when refused: either kind of page works, huge ones only fault faster.
+    (void)madvise(block, capacity, pages == Pages::huge ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+}
+
+// A mapping of `capacity` bytes (whole small pages) that starts on a huge-page boundary, so
+// the system can back it with huge pages from its first byte.
+void* map_block(std::size_t capacity, Pages pages)
 {
     void* mapped = mmap(nullptr, capacity + huge_page, PROT_READ | PROT_WRITE,
                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -31,18 +40,19 @@ void* map_block(std::size_t capacity)
     if (const std::uintptr_t tail = start + huge_page - aligned; tail > 0)
         munmap(reinterpret_cast<void*>(aligned + capacity), tail);
     void* block = reinterpret_cast<void*>(aligned);
-    (void)madvise(block, capacity, MADV_HUGEPAGE);  // ignored: small pages work, only slower
+    if (pages == Pages::huge)
+        advise(block, capacity, pages);
     return block;
 }
 
 // The block at its new capacity: grown or cut in place where it can be, else moved with its
 // pages (nothing is copied); null when the system refuses.
-void* resize_block(void* block, std::size_t capacity, std::size_t wanted)
+void* resize_block(void* block, std::size_t capacity, std::size_t wanted, Pages pages)
 {
     void* moved = mremap(block, capacity, wanted, MREMAP_MAYMOVE);
     if (moved == MAP_FAILED)
         return nullptr;
-    (void)madvise(moved, wanted, MADV_HUGEPAGE);  // ignored: small pages work, only slower
+    advise(moved, wanted, pages);
     return moved;
 }
 
@@ -82,14 +92,15 @@ CachedBlock* largest()
 
 // A kept block brought to `wanted` bytes: as it is when it holds that and at most twice as
 // much, else grown or cut (the tail goes back to the system). Null when that fails.
-void* reuse(CachedBlock& cached, std::size_t wanted, std::size_t* capacity)
+void* reuse(CachedBlock& cached, std::size_t wanted, std::size_t* capacity, Pages pages)
 {
     const CachedBlock taken = std::exchange(cached, CachedBlock{});
     if (taken.capacity >= wanted && taken.capacity / 2 <= wanted) {
+        advise(taken.block, taken.capacity, pages);  // its untouched parts fault as asked now
         *capacity = taken.capacity;
         return taken.block;
     }
-    if (void* resized = resize_block(taken.block, taken.capacity, wanted)) {
+    if (void* resized = resize_block(taken.block, taken.capacity, wanted, pages)) {
         *capacity = wanted;
         return resized;
     }
@@ -99,21 +110,21 @@ void* reuse(CachedBlock& cached, std::size_t wanted, std::size_t* capacity)
 
 } // namespace
 
-void* acquire_large_block(std::size_t size, std::size_t* capacity)
+void* acquire_large_block(std::size_t size, std::size_t* capacity, Pages pages)
 {
     if (plain_heap || size < large_block_threshold) {
         void* block = std::malloc(size == 0 ? 1 : size);
         *capacity = block ? size : 0;
         return block;
     }
-    const std::size_t wanted = round_to_huge_pages(size);
+    const std::size_t wanted = round_to_pages(size);
     CachedBlock* cached = smallest_holding(size);
     if (!cached)
         cached = largest();
     if (cached)
-        if (void* block = reuse(*cached, wanted, capacity))
+        if (void* block = reuse(*cached, wanted, capacity, pages))
             return block;
-    void* block = map_block(wanted);
+    void* block = map_block(wanted, pages);
     *capacity = block ? wanted : 0;
     return block;
 }

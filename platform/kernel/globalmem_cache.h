@@ -34,7 +34,11 @@ constexpr bool large_blocks_recycled = true;
 // A block of at least `size` bytes (contents undefined), its usable size in `*capacity`;
 // null when memory runs out. The cache never adds to the peak: a request it cannot serve
 // from what it keeps takes no new memory while it keeps blocks it could grow instead.
-void* acquire_large_block(std::size_t size, std::size_t* capacity);
+// Huge pages fault 2 MiB at a time: the fastest way to a block written whole. A block that is
+// written only here and there (a device bitmap converted as it is drawn) holds less memory
+// in small pages, each faulted in only when first touched.
+enum class Pages { huge, small };
+void* acquire_large_block(std::size_t size, std::size_t* capacity, Pages pages = Pages::huge);
 
 // Gives back a block from acquire_large_block with the capacity it reported.
 void release_large_block(void* block, std::size_t capacity);

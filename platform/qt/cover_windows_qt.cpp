@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QScreen>
 
-#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -22,9 +21,6 @@ public:
     {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         setCursor(Qt::BlankCursor);
-        // focus changes on a cover are the owner's
-        setProperty("tavrin_hwnd", QVariant::fromValue(static_cast<qulonglong>(
-                                       reinterpret_cast<std::uintptr_t>(owner))));
     }
 
 protected:

@@ -1,6 +1,7 @@
 #include "platform/qt/screen.h"
 
 #include "platform/qt/appidentity.h"
+#include "platform/qt/scalepolicy.h"
 #include "platform/qt/sessionbus.h"
 #include "platform/user/port/loopsignal.h"
 
@@ -96,6 +97,7 @@ bool screen_start(std::string* why)
     static int argc = 1;
     static std::string name = application_identity();
     static char* argv[] = {name.data(), nullptr};
+    choose_scale_rounding();
     starting = true;
     static QApplication* application = new QApplication(argc, argv);
     starting = false;

@@ -81,7 +81,7 @@ void bring_up(QTextBrowser* browser, const QString& title, HWND owner)
 {
     browser->setWindowTitle(title);
     if (!browser->isVisible())
-        place_beside(browser, owner);  // a window the user has moved stays where it is
+        place_beside(browser, owner);  // an open one stays where the user has put it
     browser->show();
     browser->raise();
     browser->activateWindow();

@@ -1,7 +1,6 @@
 // The message box on the screen: a modal Qt dialog laid out as the window layer says.
-// Provides: native_message_box (for the Qt screen; the types are platform/user/port's).
-// Not provided: the old box's rules (which buttons a type has, what Escape chooses): those
-//   are platform/user/messagebox.cpp's; this side shows them and reports the choice.
+// Provides: native_message_box.
+// Not provided: the old box's rules; see platform/user/port/messagebox.h.
 #pragma once
 
 #include "platform/user/port/messagebox.h"

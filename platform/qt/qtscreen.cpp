@@ -4,7 +4,6 @@
 #include "platform/qt/dialogfont.h"
 #include "platform/qt/accessible.h"
 #include "platform/qt/helpviewer.h"
-#include "platform/qt/messagebox_qt.h"
 #include "platform/qt/listbox_qt.h"
 #include "platform/qt/messagebox_qt.h"
 #include "platform/qt/qtwindows.h"
@@ -76,6 +75,8 @@ public:
     HCURSOR system_cursor(unsigned id) override { return screen::system_cursor(id); }
     HICON system_icon(unsigned id) override { return screen::system_icon(id); }
 
+    int message_box(const MessageBoxSpec& spec) override { return native_message_box(spec); }
+
     bool show_help_page(const std::string& host_path, HWND owner) override
     {
         return help_viewer_show_page(host_path, owner);
@@ -85,7 +86,6 @@ public:
         help_viewer_show_message(title, text, owner);
     }
     void close_help() override { help_viewer_close(); }
-    int message_box(const MessageBoxSpec& spec) override { return native_message_box(spec); }
 };
 
 }  // namespace

@@ -50,15 +50,20 @@ protected:
     }
 
 private:
+    // The text as drawn; blanks at its end take no room ("Delay Time " fits as "Delay Time").
     QString shown_text() const
     {
         if (wordWrap() || text().isEmpty())
             return text();
         const QFontMetrics metrics = fontMetrics();
         const int room = contentsRect().width();
-        return elide_path(text(), [&](const QString& candidate) {
+        const auto fits = [&](const QString& candidate) {
             return metrics.horizontalAdvance(candidate) <= room;
-        });
+        };
+        QString visible = text();
+        while (!visible.isEmpty() && visible.back().isSpace())
+            visible.chop(1);
+        return fits(visible) ? text() : elide_path(visible, fits);
     }
 
     void offer_whole_text(bool cut)

@@ -2,6 +2,7 @@
 
 #include "platform/qt/qtwindows.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
@@ -37,6 +38,20 @@ int room_for(const QLabel& label, const QWidget& dialog)
     return std::max(own.width(), right - own.left());
 }
 
+// A slightly smaller size of the widget's font, in half points and never below
+// smallest_font of the desktop's, until `text` takes no more than `room` pixels.
+void shrink_font_to(QWidget& widget, const QString& text, int room)
+{
+    QFont font = widget.font();
+    const double desktop_size = font.pointSizeF();
+    if (desktop_size <= 0)
+        return;  // a pixel-sized font: leave it as it is
+    while (QFontMetrics(font).horizontalAdvance(text) > room
+           && font.pointSizeF() - 0.5 >= desktop_size * smallest_font)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    widget.setFont(font);
+}
+
 void fit(QLabel& label, const QWidget& dialog)
 {
     if (label.wordWrap() || label.text().trimmed().isEmpty())
@@ -45,13 +60,18 @@ void fit(QLabel& label, const QWidget& dialog)
     if (needed <= label.width())
         return;
     label.resize(std::min(needed, room_for(label, dialog)), label.height());
-    QFont font = label.font();
-    const double desktop_size = font.pointSizeF();
-    if (desktop_size <= 0)
-        return;  // a pixel-sized font: leave it as it is
-    while (text_width(label, font) > label.width() && font.pointSizeF() - 0.5 >= desktop_size * smallest_font)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    label.setFont(font);
+    shrink_font_to(label, label.text().trimmed(), label.width() - 2);
+}
+
+// A push button cannot grow: its neighbours are laid out around it. Its text keeps clear of
+// the frame and a pixel of margin on each side.
+void fit(QAbstractButton& button)
+{
+    constexpr int frame_and_margin = 3;
+    const QString text = button.text().trimmed();
+    const int room = button.width() - 2 * frame_and_margin;
+    if (!text.isEmpty() && button.fontMetrics().horizontalAdvance(text) > room)
+        shrink_font_to(button, text, room);
 }
 
 }  // namespace
@@ -64,6 +84,8 @@ void fit_static_texts(HWND dialog)
     for (QObject* child : surface->children()) {
         if (auto* label = qobject_cast<QLabel*>(child))
             fit(*label, *surface);
+        else if (auto* button = qobject_cast<QAbstractButton*>(child))
+            fit(*button);
     }
 }
 

@@ -15,5 +15,7 @@ tavrin_test(show_monitors_e2e_test SOURCES ${TEST_DIR}/show_monitors_e2e_test.cp
 add_dependencies(show_monitors_e2e_test tavrin)
 tavrin_test(wayland_e2e_test SOURCES ${TEST_DIR}/wayland_e2e_test.cpp DEPS tavrin_e2e)
 add_dependencies(wayland_e2e_test tavrin tavrcfg)
+tavrin_test(window_class_e2e_test SOURCES ${TEST_DIR}/window_class_e2e_test.cpp DEPS tavrin_e2e)
+add_dependencies(window_class_e2e_test tavrin tavrcfg)
 tavrin_test(setup_keyboard_e2e_test SOURCES ${TEST_DIR}/setup_keyboard_e2e_test.cpp DEPS tavrin_e2e)
 add_dependencies(setup_keyboard_e2e_test tavrcfg)

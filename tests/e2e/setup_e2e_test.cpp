@@ -3,11 +3,11 @@
 #include "e2e/programfixture.h"
 #include "e2e/xserver.h"
 #include "support/files.h"
+#include "support/mountnamespace.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sched.h>
 #include <sstream>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -136,14 +136,6 @@ public:
             umount2(mounted.c_str(), MNT_DETACH);  // before the temporary folder goes
     }
 
-    // Mounts made here stay this test's and its children's: a mount namespace of its own.
-    static bool private_mounts()
-    {
-        static const bool made = unshare(CLONE_NEWNS) == 0
-            && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        return made;
-    }
-
     // The rows' arrangements of the settings file.
     void stale_temporary_as_pid_1()
     {
@@ -161,14 +153,14 @@ public:
             return;
         }
         // The administrator writes into any folder: only a read-only mount stops it.
-        if (!private_mounts() || mount(windir().c_str(), windir().c_str(), nullptr, MS_BIND, nullptr) != 0)
+        if (!private_mount_namespace() || mount(windir().c_str(), windir().c_str(), nullptr, MS_BIND, nullptr) != 0)
             GTEST_SKIP() << "cannot mount here: no read-only folder for the administrator";
         mounted = windir();
         ASSERT_EQ(mount(nullptr, windir().c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
     }
     void full_disk()
     {
-        if (geteuid() != 0 || !private_mounts()
+        if (geteuid() != 0 || !private_mount_namespace()
             || mount("tmpfs", windir().c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0)
             GTEST_SKIP() << "cannot mount a small file system here to fill";
         mounted = windir();

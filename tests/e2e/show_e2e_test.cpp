@@ -6,6 +6,7 @@
 #include "e2e/xserver.h"
 #include "support/bmpfixture.h"
 #include "support/files.h"
+#include "support/stalledmount.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,43 @@ TEST_F(ShowProgram, a_terminal_a_pipe_or_a_device_in_the_list_never_holds_the_sh
     }
     ::close(controller);
     ::close(terminal);
+}
+
+// A picture on a mount that stopped answering costs the show a bounded wait: dropped when
+// its turn comes, the next picture shows, and a key pressed while the read hangs still ends
+// the show within a second.
+TEST_F(ShowProgram, a_picture_on_a_stalled_mount_never_holds_the_show)
+{
+    ASSERT_TRUE(map_drive(windir(), 'd', temp / "stalled"));
+    StalledMount mount(temp / "stalled", "SLOW.BMP", 1 << 20);
+    if (!mount.ok())
+        GTEST_SKIP() << mount.why();
+    const int ox = (800 - 640) / 2, oy = (600 - 480) / 2;
+    for (const bool stalled_first : {true, false}) {
+        const std::string what = stalled_first ? "stalled picture first" : "stalled picture second";
+        const std::string a = "c:\\windows\\A.BMP", slow = "d:\\SLOW.BMP";
+        write_file(ini(), "[DelayTime]\nTime=1\n[NumberSelected]\nFiles=2\n[CurrentPictures]\n"
+                          "Pic0=" + (stalled_first ? slow : a) + "\nPic1=" + (stalled_first ? a : slow)
+                          + "\n");
+        const int held_before = mount.reads_held();
+        XServer x(800, 600);
+        ASSERT_TRUE(x.ok());
+        Process show;
+        ASSERT_TRUE(show.start({program()}, environment(x.display())));
+        std::vector<std::uint32_t> shot;
+        EXPECT_TRUE(wait_until([&] {
+            shot = x.grab();
+            return covers(x) && !shot.empty() && x.pixel(shot, ox + 10, oy + 10) == red;
+        }, 30s)) << what << ": " << show.error_output();
+        EXPECT_NE(x.pixel(shot, ox + 320, oy + 240), red) << what << ": shown late";
+        // The second picture's turn comes after the ten seconds of the title.
+        ASSERT_TRUE(wait_until([&] { return mount.reads_held() > held_before; }, 30s))
+            << what << ": the stalled picture was never read";
+        ASSERT_TRUE(x.xdotool({"key", "space"}));
+        const auto status = show.wait(1s);
+        ASSERT_TRUE(status.has_value()) << what << ": still running a second after a key";
+        EXPECT_EQ(*status, 0) << what << ": " << show.error_output();
+    }
 }
 
 }  // namespace

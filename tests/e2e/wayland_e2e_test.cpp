@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -45,25 +47,27 @@ protected:
         return box;
     }
 
-    // The dialog's height on the screen, frame included, once it stops changing; then Escape.
-    int dialog_height(const Weston& weston, std::map<std::string, std::string> env)
+    // Runs the dialog until the rows it covers on the screen, frame included, satisfy `done`,
+    // then closes it with Escape; the last height seen.
+    int dialog_rows(const Weston& weston, const std::map<std::string, std::string>& env,
+                    const std::function<bool(int rows)>& done)
     {
         const XServer& x = weston.x();
         const auto desktop = x.grab();
         Process setup;
         EXPECT_TRUE(setup.start({build_dir() + "/bin/tavrcfg"}, env));
-        int last = -1, seen = -1;
-        wait_until([&] {
+        int rows = -1;
+        const bool reached = wait_until([&] {
             const Box box = changed(x, desktop, x.grab());
-            seen = box.bottom >= 0 && box.rows() == last ? last : -1;
-            last = box.bottom >= 0 ? box.rows() : -1;
-            return seen > 100;
+            rows = box.bottom >= 0 ? box.rows() : -1;
+            return done(rows);
         }, 30s, 200ms);
+        EXPECT_TRUE(reached) << "the dialog covers " << rows << " rows";
         EXPECT_TRUE(x.xdotool({"key", "Escape"}));
         const auto status = setup.wait(30s);
         EXPECT_TRUE(status.has_value()) << "the dialog is still open";
         EXPECT_EQ(status.value_or(-1), 0) << setup.error_output();
-        return seen;
+        return rows;
     }
 };
 
@@ -109,10 +113,16 @@ TEST_F(OnWayland, the_setup_dialog_gets_a_frame_and_closes_on_escape)
     ASSERT_TRUE(weston.x().xdotool({"mousemove", std::to_string(width - 1), std::to_string(height - 1)}));
     auto bare = client(weston);
     bare["QT_WAYLAND_DISABLE_WINDOWDECORATION"] = "1";
-    const int without_frame = dialog_height(weston, bare);
-    const int with_frame = dialog_height(weston, client(weston));
+    // without a frame: the height the dialog settles at (the same for a second)
+    int last = -1, same = 0;
+    const int without_frame = dialog_rows(weston, bare, [&](int rows) {
+        same = rows == last ? same + 1 : 0;
+        last = rows;
+        return rows > 100 && same >= 5;
+    });
     ASSERT_GT(without_frame, 100);
-    EXPECT_GE(with_frame, without_frame + 16) << "no title bar above the dialog";
+    // with one: a title bar above the same dialog
+    dialog_rows(weston, client(weston), [&](int rows) { return rows >= without_frame + 16; });
     EXPECT_FALSE(file_exists(ini()));  // Escape stored nothing
 }
 

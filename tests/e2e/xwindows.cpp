@@ -124,6 +124,18 @@ bool ask_to_close(const std::string& display, unsigned long window)
     return sent;
 }
 
+bool set_resources(const std::string& display, const std::string& resources)
+{
+    DisplayPtr dpy = open_display(display);
+    if (!dpy)
+        return false;
+    XChangeProperty(dpy.get(), DefaultRootWindow(dpy.get()), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(resources.data()),
+                    static_cast<int>(resources.size()));
+    XSync(dpy.get(), False);
+    return true;
+}
+
 WindowManager::WindowManager(const std::string& display)
 {
     // Fonts every X server has, and no interactive placement of windows that name no place.

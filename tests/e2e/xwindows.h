@@ -35,6 +35,9 @@ ClientWindow client_window(const std::string& display, const std::string& name);
 // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
 bool ask_to_close(const std::string& display, unsigned long window);
 
+// Sets the server's resource database (what xrdb sets), say "Xft.dpi:\t144\n".
+bool set_resources(const std::string& display, const std::string& resources);
+
 // twm, a small reparenting window manager, on `display`; ok() once it manages the screen.
 class WindowManager {
 public:

@@ -382,7 +382,7 @@ TEST_F(SetupTest, a_failed_save_keeps_the_dialog_and_the_choice_and_ok_retries)
     click(add_button);
     type_delay("7");
     {
-        screen->message_box_answer = IDOK;
+        screen->message_box_choice = IDOK;
         click(ok_button);
         ASSERT_EQ(screen->message_boxes.size(), 1u) << "no word of the failed save";
         EXPECT_EQ(screen->message_boxes[0].caption, "Settings Not Saved");

@@ -5,6 +5,7 @@
 #include "show/tavrinapp.h"
 #include "show/tavrinframe.h"
 
+#include "platform/user/timerqueue.h"
 #include "platform/user/window.h"
 
 #include <memory>
@@ -12,6 +13,7 @@
 struct ShowRun {
     std::unique_ptr<TavrinApp> app;
     TavrinFrame* frame = nullptr;  // null until open(), or when no main window came of it
+    HWND window = nullptr;         // the frame's window: the object may go before close()
 
     // Makes the application and its maximized main window.
     void open()
@@ -22,16 +24,25 @@ struct ShowRun {
         app->nCmdShow = SW_SHOWMAXIMIZED;
         app->InitInstance();
         frame = static_cast<TavrinFrame*>(app->MainWindow);
+        window = frame ? frame->HWindow : nullptr;
+    }
+
+    // Milliseconds until the show's timer falls due, or -1 when no timer runs.
+    static long long timer_left()
+    {
+        const auto due = winuser::next_timer_due();
+        return due ? *due - winuser::now_ms() : -1;
     }
 
     // Ends the window if it is still there, lets `pump` dispatch what that sent, and deletes
     // the application and with it the window object.
     void close(void (*pump)())
     {
-        if (frame && IsWindow(frame->HWindow))
-            DestroyWindow(frame->HWindow);
+        if (window && IsWindow(window))
+            DestroyWindow(window);
         pump();
         app.reset();
         frame = nullptr;
+        window = nullptr;
     }
 };

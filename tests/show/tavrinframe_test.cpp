@@ -54,13 +54,6 @@ protected:
         const POINT origin = winuser::client_origin(frame->HWindow);
         return surface_pixel(frame->HWindow, origin.x + x, origin.y + y);
     }
-
-    // Milliseconds until timer 1 falls due, or -1 when no timer runs.
-    long long timer_left() const
-    {
-        const auto due = winuser::next_timer_due();
-        return due ? *due - winuser::now_ms() : -1;
-    }
 };
 
 TEST_F(ShowWindowTest, title_lies_over_the_first_picture_then_leaves_only_its_rectangle)

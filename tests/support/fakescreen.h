@@ -29,9 +29,9 @@ public:
     HWND focused = nullptr;
     std::string help_page;      // the page last shown, empty when closed
     std::string help_message;   // the message last shown
-    std::vector<MessageBoxSpec> message_boxes;  // every box asked for, in order
-    int message_box_answer = 1;                // what the user chooses in each (IDOK)
     int page_rows = 5;          // whole rows a list box shows
+    std::vector<MessageBoxSpec> message_boxes;  // every box shown
+    int message_box_choice = 0;  // the button id every box returns
     RECT screen_rect{0, 0, 1024, 768};
 
     bool start(std::string*) override { return true; }
@@ -69,14 +69,14 @@ public:
     {
         return reinterpret_cast<HICON>(static_cast<std::uintptr_t>(0xA000 + id));
     }
-    bool show_help_page(const std::string& host_path, HWND owner) override;
-    void show_help_message(const std::string& title, const std::string& text, HWND owner) override;
-    void close_help() override { help_page.clear(); }
     int message_box(const MessageBoxSpec& spec) override
     {
         message_boxes.push_back(spec);
-        return message_box_answer;
+        return message_box_choice;
     }
+    bool show_help_page(const std::string& host_path, HWND owner) override;
+    void show_help_message(const std::string& title, const std::string& text, HWND owner) override;
+    void close_help() override { help_page.clear(); }
 
     // The updates for one control that changed `what`.
     int count_updates(HWND control, port::ControlChange what) const;

@@ -1,4 +1,4 @@
-// A message box as the window layer asks the screen to show it.
+// A message box as the window layer hands it to the screen: what to show and which buttons.
 // Provides: MessageBoxIcon, MessageBoxButton, MessageBoxSpec.
 // Not provided: the old box's rules (which buttons a type has, what Escape chooses): those
 //   are platform/user/messagebox.cpp's; the screen shows them and reports the choice.

@@ -38,10 +38,10 @@ public:
     HICON icon_from_file(const unsigned char*, std::size_t) override { return nullptr; }
     HCURSOR system_cursor(unsigned) override { return nullptr; }
     HICON system_icon(unsigned) override { return nullptr; }
+    int message_box(const MessageBoxSpec&) override { return 0; }
     bool show_help_page(const std::string&, HWND) override { return false; }
     void show_help_message(const std::string&, const std::string&, HWND) override {}
     void close_help() override {}
-    int message_box(const MessageBoxSpec&) override { return 0; }
 
 private:
     LoopSignal m_signal;

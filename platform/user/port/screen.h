@@ -76,16 +76,15 @@ public:
     virtual HCURSOR system_cursor(unsigned id) = 0;
     virtual HICON system_icon(unsigned id) = 0;
 
+    // A modal message box: waits until a button is chosen and gives its id (0: none shown).
+    virtual int message_box(const MessageBoxSpec& spec) = 0;
+
     // The help window, beside `owner`'s (when not null): an HTML page (false when it cannot
     // be shown), a plain message, closing.
     virtual bool show_help_page(const std::string& host_path, HWND owner) = 0;
     virtual void show_help_message(const std::string& title, const std::string& text,
                                    HWND owner) = 0;
     virtual void close_help() = 0;
-
-    // A modal message box: waits until a button is chosen and returns its id; 0 when no box
-    // can be shown.
-    virtual int message_box(const MessageBoxSpec& spec) = 0;
 };
 
 // Null puts back the screen without windows. The screen must outlive its use.

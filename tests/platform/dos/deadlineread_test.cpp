@@ -1,6 +1,7 @@
 #include "platform/dos/deadlineread.h"
 
 #include "support/files.h"
+#include "support/stalledmount.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,29 @@ TEST(DeadlineRead, read_error_fails)
     ASSERT_GE(folder, 0);
     EXPECT_EQ(read_before_deadline(folder, &byte, 1, 0).outcome, ReadOutcome::failed);
     ::close(folder);
+}
+
+}  // namespace
+
+namespace {
+
+// A file on a mount that stopped answering: it opens at once, and a read gives up at the
+// limit with a reason instead of waiting for ever.
+TEST(DeadlineRead, file_on_a_stalled_mount_fails_in_bounded_time)
+{
+    TempDir temp;
+    make_folder(temp / "mount");
+    StalledMount mount(temp / "mount", "SLOW.BMP", 1 << 20);
+    if (!mount.ok())
+        GTEST_SKIP() << mount.why();
+    const int fd = ::open((temp / "mount/SLOW.BMP").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    char header[14];
+    const dos::DeadlineRead got = read_before_deadline(fd, header, sizeof header, 0, 100ms);
+    EXPECT_EQ(got.outcome, ReadOutcome::timed_out);
+    EXPECT_EQ(got.count, 0);
+    EXPECT_GE(mount.reads_held(), 1) << "the read never reached the file system";
+    ::close(fd);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // show window, with keys pressed through Qt as a user's would arrive.
 #include "platform/kernel/datafolder.h"
 #include "platform/qt/qtwindows.h"
-#include "platform/user/timerqueue.h"
 #include "platform/user/windowtesting.h"
 #include "show/showfixture.h"
 #include "show/showrun.h"
@@ -16,7 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
+#include <string>
+#include <vector>
 
 using namespace windowtesting;
 
@@ -24,14 +24,37 @@ namespace {
 
 std::string help_page() { return read_file(data_folder() + "/tavrcfg.html"); }
 
-// Every `attribute="value"` on the page, with the text of the element it is set on.
-std::vector<std::pair<std::string, std::string>> marked(const std::string& attribute)
+// The value of `name` in the tag text `tag`; empty when the tag has none.
+std::string attribute(const std::string& tag, const std::string& name)
 {
-    std::vector<std::pair<std::string, std::string>> found;
+    const std::string key = name + "=\"";
+    const std::size_t at = tag.find(key);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t begin = at + key.size();
+    return tag.substr(begin, tag.find('"', begin) - begin);
+}
+
+struct Mark {
+    std::string value;  // of the attribute looked for
+    std::string tag;    // the whole opening tag, for the element's other attributes
+    std::string text;   // the element's text
+};
+
+// Every element of the page that carries `name`.
+std::vector<Mark> marked(const std::string& name)
+{
+    std::vector<Mark> found;
     const std::string page = help_page();
-    const std::regex mark(attribute + "=\"([^\"]*)\"[^>]*>([^<]*)<");
-    for (auto it = std::sregex_iterator(page.begin(), page.end(), mark); it != std::sregex_iterator(); ++it)
-        found.emplace_back((*it)[1], (*it)[2]);
+    for (std::size_t at = page.find(name + "=\""); at != std::string::npos;
+         at = page.find(name + "=\"", at + 1)) {
+        const std::size_t open = page.rfind('<', at);
+        const std::size_t close = page.find('>', at);
+        if (open == std::string::npos || close == std::string::npos)
+            break;
+        const std::string tag = page.substr(open, close - open + 1);
+        found.push_back({attribute(tag, name), tag, page.substr(close + 1, page.find('<', close) - close - 1)});
+    }
     return found;
 }
 
@@ -80,12 +103,6 @@ protected:
         pump_pending();
     }
 
-    static long long timer_left()
-    {
-        const auto due = winuser::next_timer_due();
-        return due ? *due - winuser::now_ms() : -1;
-    }
-
     // Seconds the current phase lasts, read off the running timer.
     static long long phase_seconds() { return (timer_left() + 999) / 1000; }
 
@@ -100,18 +117,17 @@ TEST_F(HelpPageClaims, every_delay_the_page_names_shows_a_picture_that_long)
 {
     const auto delays = marked("data-delay");
     ASSERT_GE(delays.size(), 3u);
-    const std::string page = help_page();
     add_picture("A.BMP", solid_bmp(10, 10, 0xFF0000));
-    for (const auto& [typed, text] : delays) {
+    for (const Mark& delay : delays) {
+        const std::string& typed = delay.value;
         SCOPED_TRACE("delay " + typed);
-        const std::regex shown("data-delay=\"" + typed + "\"\\s+data-shown=\"([0-9]+)\"");
-        std::smatch claim;
-        ASSERT_TRUE(std::regex_search(page, claim, shown));
+        const std::string shown = attribute(delay.tag, "data-shown");
+        ASSERT_FALSE(shown.empty()) << delay.tag;
         write_ini("[DelayTime]\nTime=" + typed
                   + "\n[NumberSelected]\nFiles=1\n[CurrentPictures]\nPic0=c:\\windows\\A.BMP\n");
         start();
         end_of_title();
-        EXPECT_EQ(phase_seconds(), std::stoll(claim[1]));
+        EXPECT_EQ(phase_seconds(), std::stoll(shown));
         close(pump_pending);
     }
 }
@@ -128,9 +144,9 @@ TEST_F(HelpPageClaims, the_title_and_the_show_without_selections_last_what_the_p
     add_picture("B.BMP", solid_bmp(10, 10, 0x00FF00));
     start();
     EXPECT_EQ(frame->numfiles, 2);
-    EXPECT_EQ(phase_seconds(), std::stoll(title[0].first));
+    EXPECT_EQ(phase_seconds(), std::stoll(title[0].value));
     end_of_title();
-    EXPECT_EQ(phase_seconds(), std::stoll(scan[0].first));
+    EXPECT_EQ(phase_seconds(), std::stoll(scan[0].value));
 }
 
 TEST_F(HelpPageClaims, the_keys_the_page_names_end_the_show_or_leave_it_running)
@@ -138,16 +154,17 @@ TEST_F(HelpPageClaims, the_keys_the_page_names_end_the_show_or_leave_it_running)
     const auto keys = marked("data-key");
     ASSERT_GE(keys.size(), 4u);
     add_picture("A.BMP", solid_bmp(10, 10, 0xFF0000));
-    for (const auto& [effect, name] : keys) {
-        SCOPED_TRACE(name + " " + effect);
-        const PageKey key = page_key(name);
+    for (const Mark& mark : keys) {
+        const std::string& effect = mark.value;
+        SCOPED_TRACE(mark.text + " " + effect);
+        const PageKey key = page_key(mark.text);
         ASSERT_NE(key.key, Qt::Key_unknown) << "a key the test does not know";
         start();
-        QWidget* view = screen::widget_for(frame->HWindow);
+        QWidget* view = screen::widget_for(window);
         ASSERT_NE(view, nullptr);
         QTest::keyClick(view, key.key, key.modifiers);
         pump_pending();
-        EXPECT_EQ(IsWindow(frame->HWindow), effect == "stays");
+        EXPECT_EQ(IsWindow(window), effect == "stays");
         close(pump_pending);
     }
 }

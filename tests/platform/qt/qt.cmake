@@ -10,7 +10,8 @@ tavrin_test(qt_resources_test GUI
     SOURCES ${TEST_DIR}/resources_test.cpp
     DEPS platform_qt platform_user)
 tavrin_test(qt_screenawake_test GUI
-    SOURCES ${TEST_DIR}/screenawake_test.cpp ${PROJECT_SOURCE_DIR}/tests/platform/user/windowtesting.cpp
+    SOURCES ${TEST_DIR}/screenawake_test.cpp ${TEST_DIR}/privatebus.cpp
+        ${PROJECT_SOURCE_DIR}/tests/platform/user/windowtesting.cpp
     DEPS platform_qt platform_user)
 tavrin_test(qt_xvfb_test SOURCES ${TEST_DIR}/xvfb_test.cpp DEPS tavrin_e2e)
 add_dependencies(qt_xvfb_test coverprobe)

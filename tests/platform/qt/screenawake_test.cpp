@@ -1,6 +1,7 @@
 // Holding off screen blanking, against a private session bus with a screen-saver service of
 // the test's own that records what it is asked.
 #include "platform/qt/screenawake.h"
+#include "privatebus.h"
 #include "platform/user/windowtesting.h"
 #include "support/files.h"
 
@@ -11,11 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -46,43 +42,13 @@ public:
     unsigned last_cookie = 40;
 };
 
-pid_t bus_daemon = 0;
 RecordingScreenSaver* service = nullptr;
-
-// Starts dbus-daemon and returns its address, read from its standard output.
-std::string start_bus()
-{
-    int out[2];
-    if (pipe(out) != 0)
-        return {};
-    bus_daemon = fork();
-    if (bus_daemon == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlives the test
-        dup2(out[1], 1);
-        execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--print-address=1", nullptr);
-        _exit(127);
-    }
-    close(out[1]);
-    fcntl(out[0], F_SETFL, O_NONBLOCK);
-    std::string address;
-    wait_until([&] {
-        char c;
-        while (read(out[0], &c, 1) == 1) {
-            if (c == '\n')
-                return true;
-            address += c;
-        }
-        return false;
-    });
-    close(out[0]);
-    return address;
-}
 
 class ScreenAwakeTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const std::string address = start_bus();
+        const std::string address = start_private_bus();
         ASSERT_FALSE(address.empty());
         // before anything in the process touches the session bus
         setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
@@ -95,13 +61,7 @@ protected:
         ASSERT_TRUE(bus.registerVirtualObject("/org/freedesktop/ScreenSaver", service));
         ASSERT_TRUE(bus.registerService("org.freedesktop.ScreenSaver"));
     }
-    static void TearDownTestSuite()
-    {
-        if (bus_daemon > 0) {
-            kill(bus_daemon, SIGTERM);
-            waitpid(bus_daemon, nullptr, 0);
-        }
-    }
+    static void TearDownTestSuite() { stop_private_bus(); }
     void SetUp() override
     {
         service->inhibits.clear();

@@ -1,5 +1,6 @@
 // The setup program's own dialog as Qt shows it: what a screen reader hears of each control,
 // and the current directory shown whole or shortened to its drive and its end.
+#include "platform/qt/qtscreen.h"
 #include "platform/qt/qtwindows.h"
 #include "setup/setupfixture.h"
 #include "support/files.h"
@@ -14,8 +15,15 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
+// The setup fixture's dialog, but on the Qt screen rather than its fake one.
 class SetupView : public SetupFixture {
 protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        install_qt_screen();  // the fixture's own screen puts back the one it found
+    }
+
     QWidget* view(int id) const { return screen::widget_for(GetDlgItem(hwnd, id)); }
 
     static QString accessible(QWidget* widget, QAccessible::Text what)

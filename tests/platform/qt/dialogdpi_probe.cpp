@@ -1,0 +1,239 @@
+// The setup program's dialog opened as the program opens it, on the X server and at the text
+// resolution its environment gives, and checked from the pixels on the screen: every control
+// lies whole inside the dialog, its frame is drawn all round and its text fits without being
+// cut. Prints one "fail:" line per fault and exits 1 when there is any; argv[1] names the
+// PNG file the screenshot is written to.
+#include "framework/owl.h"
+#include "platform/qt/qtwindows.h"
+#include "platform/user/message.h"
+#include "setup/tsetupapplication.h"
+#include "support/files.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QtMath>
+#include <QScreen>
+#include <QWindow>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+int failures = 0;
+
+QString text_of(const QWidget* w);
+
+void fail(const QWidget* control, const std::string& why)
+{
+    QString name = control ? control->accessibleName() : QString();
+    if (name.isEmpty() && control)
+        name = text_of(control).isEmpty() ? QString::fromLatin1(control->metaObject()->className()) : text_of(control);
+    std::printf("fail: %s: %s\n", name.toStdString().c_str(), why.c_str());
+    ++failures;
+}
+
+void pump_for_a_moment()
+{
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    QCoreApplication::processEvents();
+}
+
+bool framed(const QWidget* w)
+{
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractItemView*>(w)
+        || qobject_cast<const QLineEdit*>(w);
+}
+
+// What a control shows as text, without the blanks at its end.
+QString text_of(const QWidget* w)
+{
+    QString text;
+    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        text = button->text();
+    else if (auto* label = qobject_cast<const QLabel*>(w))
+        text = label->text();
+    else if (auto* edit = qobject_cast<const QLineEdit*>(w))
+        text = edit->text();
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
+class Shot {
+public:
+    Shot(QImage image, double scale, QRgb background)
+        : m_image(std::move(image)), m_scale(scale), m_background(background) {}
+
+    // A control's rectangle in the shot's device pixels.
+    QRect device(const QRect& r) const
+    {
+        return QRect(qRound(r.x() * m_scale), qRound(r.y() * m_scale), qRound(r.width() * m_scale),
+                     qRound(r.height() * m_scale));
+    }
+    bool is_background(int x, int y) const { return (m_image.pixel(x, y) & 0xFFFFFF) == (m_background & 0xFFFFFF); }
+    bool is_ink(int x, int y) const { return is_ink_colour(m_image.pixel(x, y)); }
+    static bool is_ink_colour(QRgb pixel) { return qGray(pixel) < 160; }
+
+    // Whether each side of `r` is drawn whole along some line at most `depth` pixels inside
+    // it (styles draw frames on the first or the last device pixel of a scaled one); the
+    // corners are left out, styles round them.
+    std::string broken_side(const QRect& r, int depth, int corner) const
+    {
+        const auto row_whole = [&](int y) {
+            for (int x = r.left() + corner; x <= r.right() - corner; ++x)
+                if (is_background(x, y))
+                    return false;
+            return true;
+        };
+        const auto column_whole = [&](int x) {
+            for (int y = r.top() + corner; y <= r.bottom() - corner; ++y)
+                if (is_background(x, y))
+                    return false;
+            return true;
+        };
+        const auto any = [&](auto whole, int from, int step) {
+            for (int i = 0; i <= depth; ++i)
+                if (whole(from + i * step))
+                    return true;
+            return false;
+        };
+        if (!any(row_whole, r.top(), 1))
+            return "top";
+        if (!any(row_whole, r.bottom(), -1))
+            return "bottom";
+        if (!any(column_whole, r.left(), 1))
+            return "left";
+        if (!any(column_whole, r.right(), -1))
+            return "right";
+        return {};
+    }
+
+    // The bounding box of the ink inside `area`, in its own coordinates.
+    QRect ink_box(const QRect& area) const { return ink_bounds(m_image, area); }
+
+    static QRect ink_bounds(const QImage& image, const QRect& area)
+    {
+        QRect box;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (is_ink_colour(image.pixel(x, y)))
+                    box |= QRect(x - area.left(), y - area.top(), 1, 1);
+        return box;
+    }
+
+private:
+    QImage m_image;
+    double m_scale;
+    QRgb m_background;
+};
+
+// The ink of `text` drawn in `font` with room all round, at the screen's scale: how large
+// the text is when nothing cuts it.
+QSize free_ink(const QString& text, const QFont& font, double scale)
+{
+    const QFontMetrics metrics(font);
+    QImage image(qCeil((metrics.horizontalAdvance(text) + 20) * scale),
+                 qCeil((metrics.height() + 20) * scale), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(10, 10 + metrics.ascent(), text);
+    painter.end();
+    return Shot::ink_bounds(image, image.rect()).size();
+}
+
+void check_control(QWidget* w, const QWidget& dialog, const std::vector<QWidget*>& all, const Shot& shot)
+{
+    const QRect r = w->geometry();
+    if (!dialog.rect().contains(r))
+        fail(w, "reaches outside the dialog");
+    const QRect d = shot.device(r);
+    const int px = std::max(1, qRound(dialog.devicePixelRatioF()));
+    if (framed(w)) {
+        for (QWidget* other : all)
+            if (other != w && other->geometry().intersects(r))
+                fail(w, "overlapped by " + text_of(other).toStdString());
+        if (const std::string side = shot.broken_side(d, 2 * px, 3 * px); !side.empty())
+            fail(w, "its frame is broken at its " + side);
+    }
+    const QString text = text_of(w);
+    if (text.isEmpty())
+        return;
+    // Room for the text inside a frame and its margin, and all of its ink on the screen:
+    // text cut at an edge, or shortened, shows less.
+    const int room = r.width() - (framed(w) ? 6 : 0);
+    if (w->fontMetrics().horizontalAdvance(text) > room)
+        fail(w, "text wider than the control");
+    if (w->fontMetrics().height() > r.height())
+        fail(w, "text higher than the control");
+    const int frame = framed(w) ? 2 * px : 0;
+    const QSize shown = shot.ink_box(d.adjusted(frame, frame, -frame, -frame)).size();
+    const QSize whole = free_ink(text, w->font(), w->devicePixelRatioF());
+    if (shown.width() < whole.width() - px || shown.height() < whole.height() - px)
+        fail(w, "text cut: " + std::to_string(shown.width()) + "x" + std::to_string(shown.height())
+                    + " of its " + std::to_string(whole.width()) + "x" + std::to_string(whole.height())
+                    + " pixels shown");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s screenshot.png\n", argv[0]);
+        return 2;
+    }
+    static char command_line[] = "";
+    auto app = std::make_unique<TSetupApplication>("Setup", reinterpret_cast<HINSTANCE>(1), nullptr,
+                                                   command_line, SW_SHOWNORMAL);
+    app->InitInstance();
+    if (app->MainWindow == nullptr || app->Status != 0) {
+        std::printf("fail: the dialog did not open\n");
+        return 1;
+    }
+    QWidget* dialog = screen::widget_for(app->MainWindow->HWindow);
+    // On the screen once the server's pixels are what the dialog draws.
+    QImage shot;
+    const bool shown = wait_until([&] {
+        pump_for_a_moment();
+        if (dialog == nullptr || !dialog->windowHandle() || !dialog->windowHandle()->isExposed())
+            return false;
+        shot = dialog->screen()->grabWindow(dialog->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return !shot.isNull() && shot.size() == drawn.size() && shot == drawn;
+    }, std::chrono::seconds(20));
+    if (!shown) {
+        std::printf("fail: the dialog never showed on the screen as drawn\n");
+        return 1;
+    }
+    shot.save(QString::fromLocal8Bit(argv[1]));
+    const double scale = shot.width() / static_cast<double>(dialog->width());
+    std::printf("dpi %.0f, scale %.2f, dialog %dx%d\n", dialog->logicalDpiY() * dialog->devicePixelRatioF(),
+                scale, dialog->width(), dialog->height());
+    if (!dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
+        fail(nullptr, "the dialog does not fit the screen");
+    std::vector<QWidget*> controls;
+    for (QObject* child : dialog->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow() && w->isVisible())
+            controls.push_back(w);
+    const Shot pixels(shot, scale, shot.pixel(1, 1));
+    for (QWidget* w : controls)
+        check_control(w, *dialog, controls, pixels);
+    std::printf("%zu controls, %d faults\n", controls.size(), failures);
+    return failures == 0 ? 0 : 1;
+}
