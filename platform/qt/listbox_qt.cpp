@@ -155,6 +155,14 @@ void ListBoxWidget::mousePressEvent(QMouseEvent* event)
         winuser::report_list_click(m_control, row, false);
 }
 
+// Typing selects by the window layer's rule, one character at a time.
+void ListBoxWidget::keyboardSearch(const QString& search)
+{
+    const std::string typed = screen::to_bytes(search.right(1));
+    if (typed.size() == 1)
+        winuser::report_list_char(m_control, typed[0]);
+}
+
 void ListBoxWidget::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();  // no dragging of the selection or of rows

@@ -1,6 +1,6 @@
 // The list box control's view: the window layer's rows, selection and top row in a QListView.
 // Provides: ListBoxWidget, behind make_list_box, update_list_box and list_view_page_rows.
-// Not provided: multiple selection, owner-drawn rows, selecting by typing.
+// Not provided: multiple selection, owner-drawn rows.
 //
 // The view never changes the selection itself: clicks and scrolling are reported to the window
 // layer, which decides and hands back the new state (the keys never reach the view at all).
@@ -31,7 +31,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void keyboardSearch(const QString&) override {}
+    void keyboardSearch(const QString& search) override;
     void updateGeometries() override;
 
 private:

@@ -43,6 +43,7 @@ LRESULT CALLBACK borbtn_proc(HWND, UINT, WPARAM, LPARAM);
 // Keys a list box moves its selection with (arrows, Home, End, Page Up / Down); true when it
 // took the key. A click on a row (double: LBN_DBLCLK too).
 bool list_key(HWND control, int virtual_key);
+bool list_char(HWND control, char typed);  // selects the next row starting with it
 void list_click(HWND control, int row, bool double_click);
 
 // What the user made of an edit's text and selection; EN_CHANGE when the text changed.

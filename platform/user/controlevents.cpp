@@ -34,6 +34,12 @@ void report_list_top(HWND list, int top)
     state->list.top = top;  // the screen shows it already
 }
 
+void report_list_char(HWND list, char typed)
+{
+    if (IsWindowEnabled(list))
+        list_char(list, typed);
+}
+
 void report_edit(HWND edit, const std::string& text, int selection_start, int selection_end)
 {
     edit_input(edit, text, selection_start, selection_end);

@@ -144,6 +144,19 @@ bool list_key(HWND control, int virtual_key)
     return true;
 }
 
+bool list_char(HWND control, char typed)
+{
+    port::ListBoxState* list = list_of(control);
+    if (list == nullptr)
+        return false;
+    const int row = list_char_row(*list, typed);
+    if (row >= 0 && row != list->selection) {
+        select(control, *list, row);
+        notify_if_asked(control, *list, LBN_SELCHANGE);
+    }
+    return true;
+}
+
 void list_click(HWND control, int row, bool double_click)
 {
     port::ListBoxState* list = list_of(control);

@@ -75,6 +75,19 @@ int list_key_row(const port::ListBoxState& list, int virtual_key, int page)
     return std::clamp(row, 0, count - 1);
 }
 
+int list_char_row(const port::ListBoxState& list, char typed)
+{
+    const int count = static_cast<int>(list.rows.size());
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (int step = 1; step <= count; ++step) {
+        const int row = (std::max(list.selection, -1) + step) % count;
+        const std::string& text = list.rows[static_cast<std::size_t>(row)];
+        if (!text.empty() && lower(text[0]) == lower(typed))
+            return row;
+    }
+    return -1;
+}
+
 void list_bring_into_view(port::ListBoxState& list, int row, int page)
 {
     if (row < 0)

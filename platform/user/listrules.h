@@ -1,7 +1,7 @@
 // The list box's rules over its state: where rows go, what a delete does to the selection,
 // which row a key selects, which rows are in view.
 // Provides: list_insert_position, list_insert, list_remove, list_reset, list_key_row,
-//   list_bring_into_view.
+//   list_char_row, list_bring_into_view.
 // Not provided: messages and notifications (listbox.cpp), drawing (the screen).
 #pragma once
 
@@ -31,6 +31,10 @@ void list_reset(port::ListBoxState& list);
 // The row a navigation key selects (arrows, Home, End, Page Up / Down), given `page` whole
 // rows in view; -1 for a key that selects nothing or an empty list.
 int list_key_row(const port::ListBoxState& list, int virtual_key, int page);
+
+// The row a typed character selects: the next row after the selected one (wrapping round)
+// whose text starts with that character, ignoring ASCII letter case; -1 when none does.
+int list_char_row(const port::ListBoxState& list, char typed);
 
 // Moves the top row as little as needed for `row` to be among the `page` rows in view.
 void list_bring_into_view(port::ListBoxState& list, int row, int page);

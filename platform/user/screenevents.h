@@ -1,7 +1,7 @@
 // What the screen reports to the window layer, and what it reads from it.
 // Provides: post_input, post_mouse, report_close, report_resize, report_focus, window_pixels,
 //   and for controls report_key, report_clicked, report_list_click, report_list_top,
-//   report_edit.
+//   report_list_char, report_edit.
 // Not provided: anything a program calls; these are for platform/qt.
 #pragma once
 
@@ -27,6 +27,7 @@ bool report_key(HWND hwnd, int virtual_key, bool shift);
 void report_clicked(HWND button);                            // BN_CLICKED
 void report_list_click(HWND list, int row, bool double_click);  // the row under the pointer
 void report_list_top(HWND list, int top);                    // the user scrolled the rows
+void report_list_char(HWND list, char typed);                // a character typed in the list
 void report_edit(HWND edit, const std::string& text, int selection_start, int selection_end);
 
 // The window's surface, for showing it; false when it has none yet.

@@ -113,6 +113,23 @@ TEST_F(ListBoxTest, navigation_keys_select_and_notify)
     }
 }
 
+TEST_F(ListBoxTest, a_typed_character_selects_the_next_row_starting_with_it)
+{
+    for (const char* name : {"alps.bmp", "Beach.bmp", "bridge.bmp", "city.bmp"})
+        add_row(selections, name);
+    struct Case {
+        char typed;
+        int selection;
+    };
+    // From no selection: the first match; then the next one after the selected, wrapping.
+    const Case cases[] = {{'b', 1}, {'B', 2}, {'b', 1}, {'c', 3}, {'x', 3}, {'a', 0}};
+    for (const Case& c : cases) {
+        winuser::report_list_char(item(selections), c.typed);
+        EXPECT_EQ(send(selections, LB_GETCURSEL), c.selection) << c.typed;
+    }
+    EXPECT_EQ(codes_for(selections).size(), 5u) << "a character that matches nothing moves nothing";
+}
+
 TEST_F(ListBoxTest, clicks_select_and_notify_the_program_s_own_changes_do_not)
 {
     fill(selections, 4);
