@@ -32,12 +32,20 @@ HBITMAP refuse(const char** refusal, const char* reason)
 HBITMAP bitmap_from(const DibFormat& format, const BYTE* dib, const BYTE* bits,
                     std::size_t bits_size)
 {
-    // decode_dib writes every pixel, black where the bits give none: no fill needed first.
-    HBITMAP made = make_bitmap(format.width, format.height, Fill::none);
+    // Uncompressed rows are written whole, black where the bits give none: no fill first.
+    // Run-length bits leave black what no run reaches, so their bitmap starts black.
+    const bool compressed = format.row_bytes == 0;
+    HBITMAP made = make_bitmap(format.width, format.height, compressed ? Fill::zero : Fill::none);
     BitmapObject* bitmap = find<BitmapObject>(made);
     if (!bitmap)
         return nullptr;
-    decode_dib(format, dib, bits, bits_size, bitmap->pixels, static_cast<std::size_t>(format.width));
+    if (compressed) {
+        std::uint32_t lut[256];
+        color_lut(format, dib, lut);
+        decode_rle(format, lut, bits, bits_size, bitmap->pixels, static_cast<std::size_t>(format.width));
+    } else {
+        decode_dib(format, dib, bits, bits_size, bitmap->pixels, static_cast<std::size_t>(format.width));
+    }
     return made;
 }
 

@@ -90,10 +90,11 @@ HBITMAP make_bitmap(int width, int height, Fill fill)
     const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
     BitmapObject bitmap;
     const Pages pages = fill == Fill::later ? Pages::small : Pages::huge;
-    bitmap.pixels = static_cast<std::uint32_t*>(acquire_large_block(bytes, &bitmap.capacity, pages));
+    bool zeroed = false;
+    bitmap.pixels = static_cast<std::uint32_t*>(acquire_large_block(bytes, &bitmap.capacity, pages, &zeroed));
     if (!bitmap.pixels)
         return nullptr;
-    if (fill == Fill::zero)
+    if (fill == Fill::zero && !zeroed)  // new pages are black already: not written twice
         std::memset(bitmap.pixels, 0, bytes);
     bitmap.width = width;
     bitmap.height = height;

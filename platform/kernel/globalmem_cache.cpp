@@ -110,8 +110,10 @@ void* reuse(CachedBlock& cached, std::size_t wanted, std::size_t* capacity, Page
 
 } // namespace
 
-void* acquire_large_block(std::size_t size, std::size_t* capacity, Pages pages)
+void* acquire_large_block(std::size_t size, std::size_t* capacity, Pages pages, bool* zeroed)
 {
+    if (zeroed)
+        *zeroed = false;
     if (plain_heap || size < large_block_threshold) {
         void* block = std::malloc(size == 0 ? 1 : size);
         *capacity = block ? size : 0;
@@ -126,6 +128,8 @@ void* acquire_large_block(std::size_t size, std::size_t* capacity, Pages pages)
             return block;
     void* block = map_block(wanted, pages);
     *capacity = block ? wanted : 0;
+    if (zeroed)
+        *zeroed = block != nullptr;  // the system hands out new pages zero-filled
     return block;
 }
 

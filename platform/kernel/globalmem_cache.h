@@ -38,7 +38,9 @@ constexpr bool large_blocks_recycled = true;
 // written only here and there (a device bitmap converted as it is drawn) holds less memory
 // in small pages, each faulted in only when first touched.
 enum class Pages { huge, small };
-void* acquire_large_block(std::size_t size, std::size_t* capacity, Pages pages = Pages::huge);
+// `*zeroed`, when asked, tells whether the block is known to hold zeros (a new mapping).
+void* acquire_large_block(std::size_t size, std::size_t* capacity, Pages pages = Pages::huge,
+                          bool* zeroed = nullptr);
 
 // Gives back a block from acquire_large_block with the capacity it reported.
 void release_large_block(void* block, std::size_t capacity);

@@ -1,10 +1,12 @@
 #include "platform/gdi/bmp_builder.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/globalmem.h"
+#include "platform/kernel/globalmem_cache.h"
 #include "pixels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -228,18 +230,25 @@ TEST(DibDecode, rle_escapes_and_damage)
     }
 }
 
-TEST(DibDecode, rle_pixels_no_run_reaches_are_black_in_a_recycled_bitmap)
+TEST(DibDecode, rle_pixels_no_run_reaches_are_black_in_a_new_or_recycled_bitmap)
 {
     constexpr int side = 512;  // 1 MiB of pixels: large enough for its memory to be reused
-    { MemoryDc white(side, side, 0xFFFFFF); }
-    BmpSpec spec = spec_of(side, side, 8, four_colors, raw({1, 2, 0, 1}));
-    spec.compression = BI_RLE8;
-    const auto pixels = decode(spec);
-    ASSERT_EQ(pixels.size(), std::size_t(side) * side);
-    EXPECT_EQ(pixels[std::size_t(side - 1) * side], four_colors[2]);  // the one run: bottom left
-    EXPECT_EQ(pixels[std::size_t(side - 1) * side + 1], 0u);
-    EXPECT_EQ(pixels[0], 0u);
-    EXPECT_EQ(pixels.back(), 0u);
+    for (const bool recycled : {false, true}) {
+        SCOPED_TRACE(recycled ? "recycled" : "new");
+        trim_large_blocks();
+        if (recycled) {
+            MemoryDc white(side, side, 0xFFFFFF);
+        }
+        BmpSpec spec = spec_of(side, side, 8, four_colors, raw({1, 2, 0, 1}));
+        spec.compression = BI_RLE8;
+        const auto pixels = decode(spec);
+        ASSERT_EQ(pixels.size(), std::size_t(side) * side);
+        EXPECT_EQ(pixels[std::size_t(side - 1) * side], four_colors[2]);  // the one run: bottom left
+        EXPECT_EQ(pixels[std::size_t(side - 1) * side + 1], 0u);
+        EXPECT_EQ(pixels[0], 0u);
+        EXPECT_EQ(pixels.back(), 0u);
+        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0u), std::ptrdiff_t(side) * side - 1);
+    }
 }
 
 struct RefuseCase {
