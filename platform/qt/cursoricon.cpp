@@ -31,10 +31,26 @@ std::vector<CursorEntry>& cursors()
     return table;
 }
 
-std::vector<QIcon>& icons()
+// A system icon is the style's, looked up in the icon theme only when a window shows it: most
+// programs name one in their window class and never show it.
+struct IconEntry {
+    QIcon icon;
+    std::optional<QStyle::StandardPixmap> standard;
+};
+
+std::vector<IconEntry>& icons()
 {
-    static std::vector<QIcon> table;
+    static std::vector<IconEntry> table;
     return table;
+}
+
+const QIcon& resolved(IconEntry& entry)
+{
+    if (entry.standard) {
+        entry.icon = QApplication::style()->standardIcon(*entry.standard);
+        entry.standard.reset();
+    }
+    return entry.icon;
 }
 
 template <typename Handle>
@@ -83,9 +99,9 @@ HCURSOR add_cursor(CursorEntry entry)
     return make_handle<HCURSOR>(cursors().size() - 1, cursor_tag);
 }
 
-HICON add_icon(QIcon icon)
+HICON add_icon(IconEntry entry)
 {
-    icons().push_back(std::move(icon));
+    icons().push_back(std::move(entry));
     return make_handle<HICON>(icons().size() - 1, icon_tag);
 }
 
@@ -114,7 +130,7 @@ HICON icon_from_file(const unsigned char* data, std::size_t size)
     const std::optional<QImage> image = decode(read_icon_file(data, size));
     if (!image)
         return nullptr;
-    return add_icon(QIcon(QPixmap::fromImage(*image)));
+    return add_icon(IconEntry{QIcon(QPixmap::fromImage(*image)), std::nullopt});
 }
 
 HCURSOR system_cursor(unsigned id)
@@ -163,7 +179,7 @@ HICON system_icon(unsigned id)
         kind = QStyle::SP_MessageBoxWarning;   // IDI_EXCLAMATION
     else if (id == 32516)
         kind = QStyle::SP_MessageBoxInformation;  // IDI_ASTERISK
-    HICON handle = add_icon(QApplication::style()->standardIcon(kind));
+    HICON handle = add_icon(IconEntry{QIcon(), kind});
     made.emplace_back(id, handle);
     return handle;
 }
@@ -198,7 +214,7 @@ void native_set_icon(HWND hwnd, HICON icon)
     QWidget* widget = widget_for(hwnd);
     const auto index = index_of(icon, icon_tag, icons().size());
     if (widget != nullptr && widget->isWindow() && index)
-        widget->setWindowIcon(icons()[*index]);
+        widget->setWindowIcon(resolved(icons()[*index]));
 }
 
 }  // namespace screen

@@ -159,6 +159,22 @@ TEST_F(ResourcesTest, icons_load_from_the_program_or_the_system)
     EXPECT_EQ(LoadIcon(instance, "NOSUCH"), nullptr);
 }
 
+TEST_F(ResourcesTest, a_system_icon_in_a_window_class_shows_on_the_window)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    wc.lpszClassName = "SystemIconClass";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    HWND hwnd = CreateWindow("SystemIconClass", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                             nullptr, nullptr);
+    QWidget* widget = screen::widget_for(hwnd);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(widget->windowIcon().isNull());
+    DestroyWindow(hwnd);
+    UnregisterClass("SystemIconClass", nullptr);
+}
+
 TEST_F(ResourcesTest, bitmaps_become_device_bitmaps_and_broken_ones_are_refused)
 {
     for (LPCSTR name : {static_cast<LPCSTR>("logo"), MAKEINTRESOURCE(1160)}) {
