@@ -25,7 +25,9 @@ bool ensure_surface(WindowRecord& window)
         return false;
     if (window.surface.width == width && window.surface.height == height && window.surface.pixels)
         return true;
-    window.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    window.surface = Surface{};
+    if (!window.pixels.assign_zeroed(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)))
+        return false;
     window.surface = Surface{window.pixels.data(), width, height, width};
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/gdi/surface.h"
 #include "platform/user/port/controlstate.h"
+#include "platform/user/surfacepixels.h"
 #include "platform/user/windowclass.h"
 
 #include <cstdint>
@@ -44,7 +45,7 @@ struct WindowRecord {
     bool has_update = false;
     bool erase_pending = false;
     RECT update{};        // surface coordinates
-    std::vector<std::uint32_t> pixels;
+    SurfacePixels pixels;
     Surface surface{};
     unsigned frames_presented = 0;
 };
