@@ -12,7 +12,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,8 +49,9 @@ void fatal_ends_cleanly(QtMsgType type, const QMessageLogContext& context, const
 
 // Only the X11 case can be asked without Qt: a display that does not answer would make Qt
 // end the process. The asking connection stays open until Qt has its own, since a server
-// whose last client leaves resets itself, refusing connections meanwhile.
-Display* asking_connection = nullptr;
+// whose last client leaves resets itself, refusing connections meanwhile. It is a bare
+// connection: its one round trip is all the question needs.
+xcb_connection_t* asking_connection = nullptr;
 
 bool configured_display(std::string* why)
 {
@@ -60,8 +61,10 @@ bool configured_display(std::string* why)
         *why = "cannot open the display: is DISPLAY or WAYLAND_DISPLAY set?";
         return false;
     }
-    asking_connection = XOpenDisplay(nullptr);
-    if (asking_connection == nullptr) {
+    asking_connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(asking_connection)) {
+        xcb_disconnect(asking_connection);
+        asking_connection = nullptr;
         *why = std::string("cannot open the display ") + std::getenv("DISPLAY")
             + ": is the X server running, and may this user connect to it?";
         return false;
@@ -103,7 +106,7 @@ bool screen_start(std::string* why)
     starting = false;
     apply_application_identity();
     if (asking_connection != nullptr) {
-        XCloseDisplay(asking_connection);
+        xcb_disconnect(asking_connection);
         asking_connection = nullptr;
     }
     application->setQuitOnLastWindowClosed(false);
