@@ -249,6 +249,17 @@ TEST_F(Profile, the_first_write_creates_the_windows_directory_private)
     EXPECT_EQ(read_file(ini_path()), "[S]\nk=v\n");
 }
 
+// The user is told about the settings folder in the words of the desktop, not of the system
+// this one stands in for: a file in its place.
+TEST_F(Profile, a_settings_folder_that_cannot_be_made_fails_in_plain_words)
+{
+    write_file(windir(), "not a folder");
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", ini));
+    ASSERT_NE(profile_last_refusal(), nullptr);
+    EXPECT_STREQ(profile_last_refusal(), "its folder cannot be created");
+    EXPECT_EQ(read_file(windir()), "not a folder");
+}
+
 TEST_F(Profile, a_replaced_file_keeps_its_permissions)
 {
     put("[S]\nk=v\n");
