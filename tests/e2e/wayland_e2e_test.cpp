@@ -63,8 +63,13 @@ protected:
             return done(rows);
         }, 30s, 200ms);
         EXPECT_TRUE(reached) << "the dialog covers " << rows << " rows";
-        EXPECT_TRUE(x.xdotool({"key", "Escape"}));
-        const auto status = setup.wait(30s);
+        // The compositor hands the keyboard to a new window on its own time: a key sent
+        // before that reaches nobody, so Escape is repeated until the dialog has gone.
+        wait_until([&] {
+            x.xdotool({"key", "Escape"});  // a failed send is retried on the next round
+            return !setup.running();
+        }, 30s, 500ms);
+        const auto status = setup.wait(5s);
         EXPECT_TRUE(status.has_value()) << "the dialog is still open";
         EXPECT_EQ(status.value_or(-1), 0) << setup.error_output();
         return rows;
