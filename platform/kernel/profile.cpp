@@ -1,10 +1,12 @@
 #include "platform/kernel/profile.h"
 
+#include "platform/kernel/errno_words.h"
 #include "platform/kernel/profile_cache.h"
 #include "platform/kernel/profile_name.h"
 #include "platform/kernel/profile_syntax.h"
 #include "platform/kernel/windir.h"
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -20,6 +22,14 @@ BOOL refuse(const char* reason)
 {
     g_refusal = reason;
     return FALSE;
+}
+
+// Why the settings folder could not be made, as the user is told it. A file in its way, or
+// no home to put it in, says no more than that.
+const char* folder_refusal(int error)
+{
+    constexpr const char* plain = "its folder cannot be created";
+    return error == ENOENT || error == ENOTDIR || error == EEXIST ? plain : plain_words(error, plain);
 }
 
 // The value the file holds for the key, or none when file, section or key is missing.
@@ -102,8 +112,9 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
         return TRUE;
     // The first change of a series makes the folder; later ones find it made.
     if (!profile_cache().pending(name.path) && !ensure_windows_directory()) {
+        const int error = errno;
         profile_cache().discard(name.path);  // the change can never reach the disk
-        return refuse("cannot create the Windows directory");
+        return refuse(folder_refusal(error));
     }
     profile_cache().changed(name.path);
     return TRUE;

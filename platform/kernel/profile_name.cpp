@@ -36,7 +36,8 @@ ResolvedName resolve(const char* name)
         return resolved;
     const std::string folder = windows_directory();
     if (folder.empty()) {
-        resolved.refusal = "no Windows directory (neither XDG_CONFIG_HOME nor HOME is usable)";
+        resolved.refusal
+            = "there is no settings folder: neither XDG_CONFIG_HOME nor HOME is set to a full path";
         return resolved;
     }
     resolved.path = folder + "/" + name;

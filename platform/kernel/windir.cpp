@@ -42,8 +42,10 @@ std::string windows_directory()
 bool ensure_windows_directory()
 {
     const std::string folder = windows_directory();
-    if (folder.empty())
+    if (folder.empty()) {
+        errno = ENOENT;  // no home to make it in
         return false;
+    }
     for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
          slash = folder.find('/', slash + 1)) {
         if (!make_folder(folder.substr(0, slash)))

@@ -11,5 +11,5 @@
 std::string windows_directory();
 
 // Creates the folder (and its parents, mode 0700 for new ones) when a write needs it.
-// Returns false when it cannot be made.
+// Returns false when it cannot be made, with errno telling why.
 bool ensure_windows_directory();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
+#include <QTextDocument>
 
 namespace {
 
@@ -69,8 +70,13 @@ private:
     void offer_whole_text(bool cut)
     {
         const QString whole = cut ? text() : QString();
-        if (toolTip() != whole)
-            setToolTip(whole);
+        // Qt shows a tooltip that looks like markup as markup: such a one is given as
+        // escaped text that keeps its blanks and stays on one line.
+        const QString tip = Qt::mightBeRichText(whole)
+            ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(whole.toHtmlEscaped())
+            : whole;
+        if (toolTip() != tip)
+            setToolTip(tip);
         if (accessibleDescription() != whole)
             setAccessibleDescription(whole);
     }

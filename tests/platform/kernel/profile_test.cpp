@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -247,6 +248,40 @@ TEST_F(Profile, the_first_write_creates_the_windows_directory_private)
     ASSERT_EQ(stat(windir().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     EXPECT_EQ(read_file(ini_path()), "[S]\nk=v\n");
+}
+
+// The user is told about the settings folder in the words of the desktop, not of the system
+// this one stands in for.
+TEST_F(Profile, a_settings_folder_that_cannot_be_made_fails_in_plain_words)
+{
+    struct HomeKept {
+        const char* old = std::getenv("HOME");
+        const std::string saved = old ? old : "";
+        ~HomeKept()
+        {
+            if (old)
+                setenv("HOME", saved.c_str(), 1);
+        }
+    } home;
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        const char* reason;
+    } cases[] = {
+        {"a file in its place", [&] { write_file(windir(), "not a folder"); },
+         "its folder cannot be created"},
+        {"no home to put it in", [&] {
+             setenv("XDG_CONFIG_HOME", "relative/config", 1);
+             unsetenv("HOME");
+         }, "there is no settings folder: neither XDG_CONFIG_HOME nor HOME is set to a full path"},
+    };
+    for (const auto& row : cases) {
+        row.arrange();
+        EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", ini)) << row.name;
+        ASSERT_NE(profile_last_refusal(), nullptr) << row.name;
+        EXPECT_STREQ(profile_last_refusal(), row.reason) << row.name;
+    }
+    EXPECT_EQ(read_file(windir()), "not a folder") << "the file in the way was kept";
 }
 
 TEST_F(Profile, a_replaced_file_keeps_its_permissions)

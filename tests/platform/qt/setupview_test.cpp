@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,12 @@ protected:
             QCoreApplication::processEvents();
             return condition();
         }, std::chrono::seconds(5));
+    }
+
+    // The text a tooltip shows: Qt takes one that looks like markup for markup.
+    static QString tooltip_shown(const QString& tip)
+    {
+        return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
     }
 
     // The static as drawn, and a plain label of the same size and font showing `text`.
@@ -129,6 +137,24 @@ TEST_F(SetupView, a_long_current_directory_keeps_its_drive_and_end_and_offers_th
     EXPECT_TRUE(settles([&] { return label->toolTip().isEmpty(); }));
     EXPECT_TRUE(accessible(label, QAccessible::Description).isEmpty());
     EXPECT_TRUE(draws(label, QStringLiteral("C:\\")));
+}
+
+// Folder names may hold what looks like markup; the tooltip shows them as they are.
+TEST_F(SetupView, a_long_current_directory_with_markup_in_its_names_is_offered_as_it_is)
+{
+    const std::string a(70, 'a'), b(70, 'b');
+    const std::string last = "<b>bold<i>  &amp;";  // tags, two blanks, an entity
+    make_folder(drive_c() + "/" + a + "/" + b + "/" + last);
+    const std::string deep = "C:\\" + a + "\\" + b + "\\" + last;
+    write_ini("[SearchPath]\nDirec=" + deep + "\n[DelayTime]\nTime=9\n");
+    open();
+    auto* label = qobject_cast<QLabel*>(view(current_directory));
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(text_of(current_directory), deep);
+    const QString whole = QString::fromStdString(deep);
+    EXPECT_TRUE(settles([&] { return !label->toolTip().isEmpty(); }));
+    EXPECT_EQ(tooltip_shown(label->toolTip()).toStdString(), deep);
+    EXPECT_EQ(accessible(label, QAccessible::Description), whole);
 }
 
 }  // namespace
