@@ -96,6 +96,10 @@ int main()
         return 1;
     }
     const std::string tavrin = build_dir() + "/bin/tavrin";
+    if (!std::filesystem::exists(tavrin)) {
+        std::printf("no %s: run from the build folder or set TAVRIN_BUILD_DIR\n", tavrin.c_str());
+        return 1;
+    }
     XServer x(screen_w, screen_h);
     if (!x.ok())
         return 1;
@@ -111,6 +115,7 @@ int main()
                           {"640 x 480, 24 bit", "SMALL.BMP", 0, 25}};
     std::printf("start to picture on a private Xvfb %dx%d, each run a fresh process, %d rounds, "
                 "ours and feh alternating\n", screen_w, screen_h, rounds());
+    int status = 0;
     for (const Case& c : cases) {
         drive.choose(c.name);
         std::vector<double> ours, feh;
@@ -124,6 +129,11 @@ int main()
             ours.push_back(a);
             feh.push_back(b);
         }
+        if (ours.empty()) {
+            std::printf("\n%s: no round reached the screen, nothing measured\n", c.label);
+            status = 1;
+            continue;
+        }
         const Spread o = spread_of(ours), f = spread_of(feh);
         std::printf("\n%s\n  tavrin: %s\n  feh -F: %s\n", c.label, describe(o, "ms").c_str(),
                     describe(f, "ms").c_str());
@@ -133,5 +143,5 @@ int main()
             std::printf("  tavrin - feh: %.1f ms (goal <= %.0f ms: %s)\n", o.median - f.median,
                         c.goal_more_ms, o.median - f.median <= c.goal_more_ms ? "met" : "NOT met");
     }
-    return 0;
+    return status;
 }
