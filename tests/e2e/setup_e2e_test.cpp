@@ -33,7 +33,9 @@ protected:
         launcher.push_back(build_dir() + "/bin/tavrcfg");
         if (!setup.start(launcher, environment(x.display())))
             return false;
-        return focus(x, "Tavrin Setup");
+        // Keys typed before the dialog has taken the focus in would be lost: it has once it
+        // has drawn its focused control and gone idle.
+        return focus(x, "Tavrin Setup") && x.settled();
     }
 
     // Waits for a window of that title to be mapped, then gives it the keyboard.

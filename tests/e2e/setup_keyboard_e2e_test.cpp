@@ -43,17 +43,7 @@ protected:
         return focused && settled();
     }
 
-    // Two grabs in a row alike: what the program drew has reached the screen.
-    bool settled()
-    {
-        std::vector<std::uint32_t> last = m_x.grab();
-        return wait_until([&] {
-            std::vector<std::uint32_t> now = m_x.grab();
-            const bool same = !now.empty() && now == last;
-            last = std::move(now);
-            return same;
-        }, 20s, 50ms);
-    }
+    bool settled() { return m_x.settled(); }
 
     // Presses keys one after another and waits until the screen settles.
     bool keys(const std::vector<std::string>& names)

@@ -22,6 +22,17 @@ XServer::XServer(int width, int height) : m_width(width), m_height(height)
 
 XServer::~XServer() { m_server.kill(); }
 
+bool XServer::settled(std::chrono::milliseconds timeout) const
+{
+    std::vector<std::uint32_t> last = grab();
+    return wait_until([&] {
+        std::vector<std::uint32_t> now = grab();
+        const bool same = !now.empty() && now == last;
+        last = std::move(now);
+        return same;
+    }, timeout, std::chrono::milliseconds(50));
+}
+
 std::vector<std::uint32_t> XServer::grab() const
 {
     std::vector<std::uint32_t> pixels;

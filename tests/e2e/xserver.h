@@ -1,6 +1,7 @@
 // A private X server (Xvfb) for end-to-end runs of the real programs, and a way to look at it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ public:
     {
         return shot[static_cast<std::size_t>(y) * m_width + x];
     }
+
+    // True once two grabs in a row are alike: what the programs drew has reached the screen
+    // and they have gone idle. False when the screen keeps changing for `timeout`.
+    bool settled(std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
 
     // Top-level windows that are mapped, with their geometry in screen coordinates.
     struct Window {
