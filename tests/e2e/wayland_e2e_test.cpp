@@ -131,4 +131,33 @@ TEST_F(OnWayland, the_setup_dialog_gets_a_frame_and_closes_on_escape)
     EXPECT_FALSE(file_exists(ini()));  // Escape stored nothing
 }
 
+// The compositor matches windows to desktop entries by the app id each program sends; the
+// client's own protocol log shows what it sent.
+TEST_F(OnWayland, each_program_sends_its_own_name_as_app_id)
+{
+    Weston weston(width, height, temp.path());
+    ASSERT_TRUE(weston.ok()) << weston.log();
+    write_file(windows_dir() + "/A.BMP", solid_bmp(64, 64, red));
+    struct Case {
+        const char* program;
+        const char* key;  // ends it
+    };
+    const Case cases[] = {{"tavrin", "space"}, {"tavrcfg", "Escape"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        auto env = client(weston);
+        env["WAYLAND_DEBUG"] = "client";
+        Process program;
+        ASSERT_TRUE(program.start({build_dir() + "/bin/" + c.program}, env));
+        const std::string sent = std::string("set_app_id(\"") + c.program + "\")";
+        EXPECT_TRUE(wait_until([&] { return program.error_output().find(sent) != std::string::npos; },
+                               30s)) << "no " << sent;
+        wait_until([&] {
+            weston.x().xdotool({"key", c.key});  // repeated: the keyboard may come late
+            return !program.running();
+        }, 30s, 500ms);
+        EXPECT_TRUE(program.wait(5s).has_value()) << "still running";
+    }
+}
+
 }  // namespace
