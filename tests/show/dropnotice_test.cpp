@@ -2,8 +2,7 @@
 // standard error names each dropped picture with the reason in words.
 #include "platform/gdi/bmp_builder.h"
 #include "show/dropnotice.h"
-#include "show/showfixture.h"
-#include "show/showrun.h"
+#include "show/showtest.h"
 #include "support/bmpfixture.h"
 
 #include "platform/user/message.h"
@@ -14,21 +13,8 @@
 
 namespace {
 
-void pump_pending()
-{
-    MSG msg;
-    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessage(&msg);
-}
-
-class DropNotice : public ShowDriveFixture, protected ShowRun {
+class DropNotice : public ShowTest {
 protected:
-    void TearDown() override
-    {
-        close(pump_pending);
-        ShowDriveFixture::TearDown();
-    }
-
     // Starts the show and returns its own lines on standard error (Qt may add some of its own
     // when it starts).
     std::string start_and_listen()

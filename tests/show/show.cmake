@@ -13,5 +13,6 @@ tavrin_test(show_frame_test SOURCES ${TEST_DIR}/tavrinframe_test.cpp
 tavrin_add_resources(TARGET show_frame_test SCRIPT ${PROJECT_SOURCE_DIR}/resources/tavrin.rc)
 
 tavrin_test(show_dropnotice_test SOURCES ${TEST_DIR}/dropnotice_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/platform/user/windowtesting.cpp
     DEPS show show_testsupport tavrin_fakescreen_installed)
 tavrin_add_resources(TARGET show_dropnotice_test SCRIPT ${PROJECT_SOURCE_DIR}/resources/tavrin.rc)

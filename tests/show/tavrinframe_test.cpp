@@ -1,7 +1,6 @@
 // The show window driven with real messages on the offscreen screen, read from its surface.
 #include "support/bmpfixture.h"
-#include "show/showfixture.h"
-#include "show/showrun.h"
+#include "show/showtest.h"
 #include "show/tavrinframe.h"
 
 #include "framework/owl.h"
@@ -19,19 +18,11 @@ namespace {
 constexpr std::uint32_t red = 0xFF0000, green = 0x00FF00, blue = 0x0000FF, black = 0;
 const std::string junk = "this is not a picture";
 
-class ShowWindowTest : public ShowDriveFixture, protected ShowRun {
+class ShowWindowTest : public ShowTest {
 protected:
-    void TearDown() override
-    {
-        close(pump_pending);
-        ShowDriveFixture::TearDown();
-    }
-
     void start()
     {
-        open();
-        ASSERT_NE(frame, nullptr);
-        ASSERT_TRUE(IsWindow(frame->HWindow));
+        open_window();
         settle();
     }
 

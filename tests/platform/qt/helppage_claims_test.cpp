@@ -4,8 +4,7 @@
 #include "platform/kernel/datafolder.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/user/windowtesting.h"
-#include "show/showfixture.h"
-#include "show/showrun.h"
+#include "show/showtest.h"
 #include "support/bmpfixture.h"
 #include "support/files.h"
 
@@ -87,19 +86,11 @@ PageKey page_key(const std::string& name)
     return result;
 }
 
-class HelpPageClaims : public ShowDriveFixture, protected ShowRun {
+class HelpPageClaims : public ShowTest {
 protected:
-    void TearDown() override
-    {
-        close(pump_pending);
-        ShowDriveFixture::TearDown();
-    }
-
     void start()
     {
-        open();
-        ASSERT_NE(frame, nullptr);
-        ASSERT_TRUE(IsWindow(frame->HWindow));
+        open_window();
         pump_pending();
     }
 
