@@ -2,6 +2,7 @@
 # Installs what is missing from Debian's packages, and says what it installs.
 #   scripts/setup.sh           what building and running the two programs needs
 #   scripts/setup.sh --tests   that, and what the tests, benchmarks and fuzzers need
+#   scripts/setup.sh --bench   that, and what the benchmarks compare against (feh)
 # Does nothing when everything is there; uses sudo when not run as root.
 set -euo pipefail
 
@@ -19,13 +20,22 @@ tests=(
     xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils libxfixes-dev weston dbus dbus-x11 imagemagick twm
     desktop-file-utils appstream groff man-db dpkg-dev file
 )
+# Benchmarks only, never a run-time dependency: the image viewer whose start and slide show
+# the show's benchmarks measure beside ours.
+bench=(feh)
 
 wanted=("${programs[@]}")
 purpose="building and running the programs"
-if [[ ${1:-} == --tests ]]; then
+case ${1:-} in
+--tests)
     wanted+=("${tests[@]}")
     purpose="building, running and testing the programs"
-fi
+    ;;
+--bench)
+    wanted+=("${tests[@]}" "${bench[@]}")
+    purpose="building, testing and benchmarking the programs"
+    ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do
