@@ -77,8 +77,7 @@ HBITMAP create_dib_bitmap_of(HDC dc, const DibFormat& format, const BYTE* dib, c
 {
     if ((dc && !find<DcObject>(dc)) || !dib || (!bits && bits_size > 0))
         return nullptr;
-    // Compressed bits are decoded at once: a run-length stream cannot start mid-picture.
-    if (when == Conversion::now || format.row_bytes == 0)
+    if (when == Conversion::now)
         return bitmap_from(format, dib, bits, bits_size);
     HBITMAP made = make_bitmap(format.width, format.height, Fill::later);
     BitmapObject* bitmap = find<BitmapObject>(made);

@@ -37,7 +37,7 @@ HBITMAP create_dib_bitmap(HDC dc, const BYTE* dib, std::size_t dib_size, const B
                           std::size_t bits_size, const char** refusal = nullptr);
 
 // The same for a DIB whose header parse_dib_format has already read as `format` (against the
-// bytes at `dib`): nothing is parsed again. With Conversion::when_drawn, uncompressed pixels
+// bytes at `dib`): nothing is parsed again. With Conversion::when_drawn, pixels
 // are converted as they are first read (the part BitBlt copies, or all of it for any other
 // use); the DIB's bytes must then stay as they are until the bitmap is deleted or
 // settle_bitmap has been called. Null when `dc` is not a live DC or memory runs out.

@@ -68,4 +68,38 @@ void color_lut(const DibFormat& format, const BYTE* dib, std::uint32_t lut[256])
 DibCoverage decode_rle(const DibFormat& format, const std::uint32_t lut[256], const BYTE* bits,
                        std::size_t bits_size, std::uint32_t* out, std::size_t stride);
 
+// Where a walk through run-length encoded bits stands: `y` counts rows from the bottom.
+struct RlePosition {
+    std::size_t pos = 0;
+    long x = 0;
+    long y = 0;
+};
+
+// The rows of run-length encoded bits decoded one at a time, in any order. A stream cannot be
+// entered mid-picture, so the first call for a row walks the stream up to it (writing nothing)
+// and keeps where each row it passed begins; later rows go on from there. The bits must be the
+// same bytes at every call.
+class RleRows {
+public:
+    RleRows(const DibFormat& format, const BYTE* dib);
+
+    // Writes the whole device row `y` (rows top down) into `line`, black where no run lands.
+    void convert(int y, const BYTE* bits, std::size_t bits_size, std::uint32_t* line);
+
+private:
+    struct Entry {
+        std::size_t pos;  // offset in the stream
+        long x;           // the column the stream stands at there
+    };
+    static constexpr Entry no_entry{~std::size_t{0}, 0};
+
+    long m_width;
+    long m_height;
+    bool m_four;
+    std::uint32_t m_lut[256];
+    std::vector<Entry> m_entries;  // per row from the bottom; no_entry where the stream never is
+    RlePosition m_frontier;        // where the walk for entries stopped
+    bool m_stream_done = false;
+};
+
 } // namespace gdi

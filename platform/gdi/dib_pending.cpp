@@ -6,9 +6,13 @@ namespace gdi {
 
 PendingDib::PendingDib(const DibFormat& format, const BYTE* dib, const BYTE* bits_in,
                        std::size_t size)
-    : rows(format, dib), bits(bits_in), bits_size(size), width(format.width),
+    : bits(bits_in), bits_size(size), width(format.width),
       done(static_cast<std::size_t>(format.height), {0, 0})
 {
+    if (format.row_bytes == 0)
+        rle = std::make_unique<RleRows>(format, dib);
+    else
+        rows = std::make_unique<DibRows>(format, dib);
 }
 
 namespace {
@@ -18,15 +22,19 @@ namespace {
 void settle_row(PendingDib& pending, std::uint32_t* line, int y, int from, int to)
 {
     auto& [first, second] = pending.done[static_cast<std::size_t>(y)];
-    if (first == second) {
-        pending.rows.convert(y, from, to, pending.bits, pending.bits_size, line);
+    if (pending.rle) {  // a run-length row is decoded whole
+        pending.rle->convert(y, pending.bits, pending.bits_size, line);
+        first = 0;
+        second = pending.width;
+    } else if (first == second) {
+        pending.rows->convert(y, from, to, pending.bits, pending.bits_size, line);
         first = from & ~7;
         second = to;
     } else {
         if (from < first)
-            pending.rows.convert(y, from, first, pending.bits, pending.bits_size, line);
+            pending.rows->convert(y, from, first, pending.bits, pending.bits_size, line);
         if (to > second)
-            pending.rows.convert(y, second, to, pending.bits, pending.bits_size, line);
+            pending.rows->convert(y, second, to, pending.bits, pending.bits_size, line);
         first = std::min(first, from & ~7);
         second = std::max(second, to);
     }

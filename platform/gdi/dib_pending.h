@@ -14,7 +14,8 @@ namespace gdi {
 struct PendingDib {
     PendingDib(const DibFormat& format, const BYTE* dib, const BYTE* bits, std::size_t bits_size);
 
-    DibRows rows;
+    std::unique_ptr<DibRows> rows;  // uncompressed bits: any span of a row
+    std::unique_ptr<RleRows> rle;   // run-length encoded bits: whole rows
     const BYTE* bits;
     std::size_t bits_size;
     int width;

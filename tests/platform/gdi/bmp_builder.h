@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,15 @@ inline std::string pack_rows(int width, int rows, int bit_count,
         }
     }
     return out;
+}
+
+// Bytes given as numbers, for hand-made streams.
+inline std::string raw(std::initializer_list<int> bytes)
+{
+    std::string s;
+    for (int b : bytes)
+        s += static_cast<char>(b);
+    return s;
 }
 
 // Run-length encodes indexes given as index(x, row), rows bottom up (row 0 first), with

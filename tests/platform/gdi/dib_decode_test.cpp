@@ -49,14 +49,6 @@ BmpSpec spec_of(int width, int height, int bits, std::vector<std::uint32_t> colo
     return spec;
 }
 
-std::string raw(std::initializer_list<int> bytes)
-{
-    std::string s;
-    for (int b : bytes)
-        s += static_cast<char>(b);
-    return s;
-}
-
 struct DecodeCase {
     const char* name;
     BmpSpec spec;

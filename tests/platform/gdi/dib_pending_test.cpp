@@ -4,9 +4,12 @@
 #include "platform/gdi/bmp_builder.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/globalmem.h"
+#include "platform/kernel/globalmem_cache.h"
+#include "pixels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -92,39 +95,120 @@ struct Sequence {
     std::vector<RECT> copies;
 };
 
+// Run-length pictures: runs and absolute runs from the encoder, and hand-made streams whose
+// escapes (deltas within a row and over rows, lines past the top, a stream cut short) decide
+// where each row starts.
+BmpSpec rle_picture(bool four, std::string stream)
+{
+    BmpSpec spec;
+    spec.width = W;
+    spec.height = H;
+    spec.bit_count = four ? 4 : 8;
+    spec.compression = four ? BI_RLE4 : BI_RLE8;
+    for (int i = 0; i < (1 << spec.bit_count); ++i)
+        spec.colors.push_back(noise(i, 7) & 0xFFFFFF);
+    spec.bits = std::move(stream);
+    return spec;
+}
+
+std::string encoded(bool four)
+{
+    return rle_encode(W, H, four, [=](int x, int y) {
+        const unsigned v = (x / 6 + y / 4) % 5 == 0 ? noise(x, y) : unsigned(x / 6 + y);
+        return v % (four ? 16u : 256u);
+    });
+}
+
+
+struct NamedDib {
+    std::string name;
+    BmpSpec spec;
+};
+
+std::vector<NamedDib> pictures()
+{
+    std::vector<NamedDib> out;
+    for (int bits : {1, 4, 8, 16, 24, 32})
+        for (const int height : {H, -H})
+            out.push_back({std::to_string(bits) + " bits, height " + std::to_string(height), picture(bits, height)});
+    for (const bool four : {false, true}) {
+        const std::string form = four ? "RLE4 " : "RLE8 ";
+        const std::string whole = encoded(four);
+        out.push_back({form + "encoded runs and absolute runs", rle_picture(four, whole)});
+        out.push_back({form + "stream cut inside a middle row", rle_picture(four, whole.substr(0, whole.size() / 2 + 1))});
+        out.push_back({form + "deltas within a row and over rows",
+                       rle_picture(four, raw({3, 0x12, 0, 2, 5, 0, 4, 0x34, 0, 0, 0, 2, 7, 3, 2, 0x56,
+                                                0, 3, 0x11, 0x22, 0x30, 0, 0, 2, 0, 9, 6, 0x78, 0, 1}))});
+        out.push_back({form + "delta past the top row",
+                       rle_picture(four, raw({4, 0x21, 0, 0, 0, 2, 1, 40, 9, 0x33, 0, 1}))});
+        out.push_back({form + "lines past the top",
+                       rle_picture(four, std::string(2 * (H + 3), '\0') + raw({5, 0x44, 0, 1}))});
+        out.push_back({form + "no stream at all", rle_picture(four, "")});
+    }
+    return out;
+}
+
 TEST(DibPending, every_reader_sees_the_fully_converted_bitmap)
 {
     const Sequence sequences[] = {
         {"one middle part", {{9, 3, 30, 11}}},
         {"disjoint parts of the same rows, then between them", {{1, 2, 6, 9}, {33, 4, 41, 12}, {5, 0, 40, 17}}},
         {"overlapping parts", {{10, 0, 20, 17}, {15, 5, 44, 8}, {0, 6, 12, 7}}},
+        {"top rows first, then bottom rows", {{0, 0, W, 3}, {2, H - 4, 20, H}, {0, 5, W, 9}}},
         {"one pixel at the right edge", {{W - 1, H - 1, W, H}}},
         {"a part reaching past the bitmap", {{-5, -5, 13, 4}, {40, 10, W + 20, H + 20}}},
         {"nothing copied before the whole is read", {}},
     };
-    const int depths[] = {1, 4, 8, 16, 24, 32};
-    for (int bits : depths)
-        for (const int height : {H, -H}) {
-            const DibBlock dib(dib_bytes(picture(bits, height)));
-            HBITMAP eager = dib.make(Conversion::now);
-            const std::vector<std::uint32_t> want = pixels_of(eager);
-            DeleteObject(eager);
-            for (const Sequence& s : sequences) {
-                SCOPED_TRACE(testing::Message() << bits << " bits, height " << height << ", " << s.name);
-                HBITMAP lazy = dib.make(Conversion::when_drawn);
-                ASSERT_NE(lazy, nullptr);
-                for (const RECT& r : s.copies) {
-                    const std::vector<std::uint32_t> copied = copy_out(lazy, r);
-                    const RECT in = {std::max<LONG>(r.left, 0), std::max<LONG>(r.top, 0),
-                                     std::min<LONG>(r.right, W), std::min<LONG>(r.bottom, H)};
-                    for (int y = in.top; y < in.bottom; ++y)
-                        for (int x = in.left; x < in.right; ++x)
-                            ASSERT_EQ(copied[y * W + x], want[y * W + x]) << x << "," << y;
-                }
-                EXPECT_EQ(pixels_of(lazy), want);
-                DeleteObject(lazy);
+    for (const NamedDib& picture : pictures()) {
+        const DibBlock dib(dib_bytes(picture.spec));
+        HBITMAP eager = dib.make(Conversion::now);
+        ASSERT_NE(eager, nullptr) << picture.name;
+        const std::vector<std::uint32_t> want = pixels_of(eager);
+        DeleteObject(eager);
+        for (const Sequence& s : sequences) {
+            SCOPED_TRACE(testing::Message() << picture.name << ", " << s.name);
+            HBITMAP lazy = dib.make(Conversion::when_drawn);
+            ASSERT_NE(lazy, nullptr);
+            for (const RECT& r : s.copies) {
+                const std::vector<std::uint32_t> copied = copy_out(lazy, r);
+                const RECT in = {std::max<LONG>(r.left, 0), std::max<LONG>(r.top, 0),
+                                 std::min<LONG>(r.right, W), std::min<LONG>(r.bottom, H)};
+                for (int y = in.top; y < in.bottom; ++y)
+                    for (int x = in.left; x < in.right; ++x)
+                        ASSERT_EQ(copied[y * W + x], want[y * W + x]) << x << "," << y;
             }
+            EXPECT_EQ(pixels_of(lazy), want);
+            DeleteObject(lazy);
         }
+    }
+}
+
+// A run-length bitmap's rows are written whole when first read: memory that held another
+// picture shows nothing of it where no run lands.
+TEST(DibPending, rle_rows_are_black_where_no_run_lands_in_recycled_memory)
+{
+    constexpr int side = 512;  // 1 MiB of pixels: its memory is reused
+    trim_large_blocks();
+    {
+        MemoryDc white(side, side, 0xFFFFFF);
+    }
+    BmpSpec spec = rle_picture(false, raw({1, 2, 0, 1}));
+    spec.width = spec.height = side;
+    const DibBlock dib(dib_bytes(spec));
+    HBITMAP lazy = dib.make(Conversion::when_drawn);
+    ASSERT_NE(lazy, nullptr);
+    HDC from = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(from, lazy);
+    MemoryDc to(side, side, 0x123456);
+    BitBlt(to.dc, 0, side - 8, 8, 8, from, 0, side - 8, SRCCOPY);
+    EXPECT_EQ(to.at(0, side - 1), spec.colors[2]);
+    EXPECT_EQ(to.at(1, side - 1), 0u);
+    EXPECT_EQ(to.at(7, side - 8), 0u);
+    SelectObject(from, old);
+    DeleteDC(from);
+    const std::vector<std::uint32_t> pixels = pixels_of(lazy);
+    EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0u), std::ptrdiff_t(side) * side - 1);
+    DeleteObject(lazy);
 }
 
 // Drawing on a bitmap still waiting for its DIB keeps what was drawn: the rest of it is
