@@ -194,7 +194,10 @@ void native_set_focus(HWND hwnd)
 
 void native_present(HWND hwnd, RECT surface_rect)
 {
-    if (QWidget* widget = widget_for(hwnd))
+    QWidget* widget = widget_for(hwnd);
+    if (auto* surface = qobject_cast<SurfaceWidget*>(widget))
+        surface->present(to_qrect(surface_rect));
+    else if (widget != nullptr)
         widget->update(to_qrect(surface_rect));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/qt/surfacewidget.h"
 
 #include "platform/qt/keymap.h"
+#include "platform/user/paint.h"
 #include "platform/user/screenevents.h"
 #include "platform/user/vkeys.h"
 #include "platform/user/winmsg.h"
@@ -61,8 +62,19 @@ bool SurfaceWidget::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void SurfaceWidget::present(const QRect& rect)
+{
+    if (!QRegion(rect).subtracted(m_painting).isEmpty())
+        update(rect);
+}
+
 void SurfaceWidget::paintEvent(QPaintEvent* event)
 {
+    // What the window still has to draw is drawn first, so this frame holds it: a new window's
+    // first frame then shows its first picture, rather than an empty frame before it.
+    m_painting = event->region();
+    UpdateWindow(m_hwnd);
+    m_painting = QRegion();
     Surface surface{};
     QPainter painter(this);
     if (!winuser::window_pixels(m_hwnd, &surface)) {

@@ -5,6 +5,7 @@
 
 #include "platform/wintypes.h"
 
+#include <QRegion>
 #include <QWidget>
 
 class SurfaceWidget : public QWidget {
@@ -13,6 +14,9 @@ public:
     SurfaceWidget(HWND hwnd, QWidget* parent);
 
     HWND hwnd() const { return m_hwnd; }
+    // Shows `rect` of the surface again, in a later frame unless the frame being painted
+    // already holds it.
+    void present(const QRect& rect);
 
 protected:
     bool event(QEvent* event) override;
@@ -31,4 +35,5 @@ private:
     void post_button(QMouseEvent* event, int kind);
 
     HWND m_hwnd;
+    QRegion m_painting;  // the part of the frame being painted now, if any
 };

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/brush.h"
 #include "platform/gdi/dc.h"
+#include "platform/gdi/gdiobj.h"
 #include "platform/user/port/screen.h"
 #include "platform/user/syscolor.h"
 
@@ -82,6 +83,12 @@ void fill_new_surface(WindowRecord& window)
     if (window.surface.pixels != nullptr || !ensure_surface(window))
         return;
     HBRUSH brush = class_background_brush(window);
+    // A new surface is black already: filling it black again would only fault in every page
+    // of a surface the size of the screen before anything is drawn on it.
+    LOGBRUSH described{};
+    if (GetObject(brush, sizeof described, &described) == sizeof described
+        && described.lbStyle == BS_SOLID && described.lbColor == RGB(0, 0, 0))
+        return;
     HDC dc = brush ? create_surface_dc(&window.surface) : nullptr;
     if (dc == nullptr)
         return;

@@ -6,6 +6,9 @@ add_dependencies(qt_program_test coverprobe)
 tavrin_test(qt_input_test GUI
     SOURCES ${TEST_DIR}/input_test.cpp ${PROJECT_SOURCE_DIR}/tests/platform/user/windowtesting.cpp
     DEPS platform_qt platform_user)
+tavrin_test(qt_surfacepaint_test GUI
+    SOURCES ${TEST_DIR}/surfacepaint_test.cpp ${PROJECT_SOURCE_DIR}/tests/platform/user/windowtesting.cpp
+    DEPS platform_qt platform_user)
 tavrin_test(qt_resources_test GUI
     SOURCES ${TEST_DIR}/resources_test.cpp
     DEPS platform_qt platform_user)
