@@ -48,7 +48,7 @@ private:
     bool m_cookie_pending = false;
     bool m_release_pending = false;
     QTimer* m_timer = nullptr;
-    Display* m_display = nullptr;
+    Display* m_display = nullptr;  // Qt's connection to the X server
 };
 
 // Which of the two services is there to ask; never asked when no session bus runs.
@@ -146,9 +146,10 @@ void Awake::hold()
         inhibit_on_portal();
         return;
     }
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    m_display = XOpenDisplay(nullptr);
+    // Qt's own connection to the X server: a connection of our own would cost its set-up
+    // before the show's first frame.
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    m_display = x11 ? x11->display() : nullptr;
     if (m_display == nullptr)
         return;
     m_method = AwakeMethod::x11_reset;
@@ -175,8 +176,7 @@ void Awake::release()
     } else if (m_method == AwakeMethod::x11_reset) {
         delete m_timer;
         m_timer = nullptr;
-        XCloseDisplay(m_display);
-        m_display = nullptr;
+        m_display = nullptr;  // Qt's: it stays open
     }
     m_method = AwakeMethod::none;
 }
