@@ -65,6 +65,10 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
         return TRUE;
     if (from)
         settle_dc_rect(*find<DcObject>(source), shifted(rect, offset));
+    if (rop3 == 0x00 && to->surface && to->surface->all_black)
+        return TRUE;  // BLACKNESS on black
+    if (to->surface)
+        to->surface->all_black = false;
 
     if (rop3 == 0xCC)  // SRCCOPY
         copy_rect(target, rect, *from, offset);

@@ -14,6 +14,10 @@ struct Surface {
     int width;
     int height;
     int stride;
+    // Set by the owner of new pixels that are all 0 (black); drawing clears it. Filling such a
+    // surface black changes nothing, so it writes nothing: a screen-sized surface is then
+    // not faulted in page by page only to be made black again.
+    bool all_black = false;
 };
 
 // A DC drawing on `surface`; its clip region starts as the whole surface and its viewport

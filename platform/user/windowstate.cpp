@@ -2,7 +2,6 @@
 
 #include "platform/gdi/brush.h"
 #include "platform/gdi/dc.h"
-#include "platform/gdi/gdiobj.h"
 #include "platform/user/port/screen.h"
 #include "platform/user/syscolor.h"
 
@@ -29,7 +28,7 @@ bool ensure_surface(WindowRecord& window)
     window.surface = Surface{};
     if (!window.pixels.assign_zeroed(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)))
         return false;
-    window.surface = Surface{window.pixels.data(), width, height, width};
+    window.surface = Surface{window.pixels.data(), width, height, width, true};
     return true;
 }
 
@@ -83,12 +82,6 @@ void fill_new_surface(WindowRecord& window)
     if (window.surface.pixels != nullptr || !ensure_surface(window))
         return;
     HBRUSH brush = class_background_brush(window);
-    // A new surface is black already: filling it black again would only fault in every page
-    // of a surface the size of the screen before anything is drawn on it.
-    LOGBRUSH described{};
-    if (GetObject(brush, sizeof described, &described) == sizeof described
-        && described.lbStyle == BS_SOLID && described.lbColor == RGB(0, 0, 0))
-        return;
     HDC dc = brush ? create_surface_dc(&window.surface) : nullptr;
     if (dc == nullptr)
         return;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct FillCase {
@@ -73,6 +75,49 @@ TEST(Clip, box_and_reset_follow_the_origin)
     EXPECT_TRUE(SetViewportOrgEx(surface.dc, 0, 0, &old));
     EXPECT_EQ(old.x, 3);
     EXPECT_EQ(old.y, 2);
+}
+
+
+// A surface its owner marks all black is not written by black fills until something else has
+// drawn on it; after any drawing, black fills are written again.
+struct BlackCase {
+    const char* name;
+    std::function<void(HDC)> drawing;  // before the black fill; none: nothing drawn
+    std::uint32_t want_after_black_fill;
+};
+
+TEST(FillRect, a_surface_known_black_is_written_again_once_drawn_on)
+{
+    const RECT all{0, 0, 4, 3};
+    const RECT part{1, 1, 3, 2};
+    const BlackCase cases[] = {
+        // the owner's word is taken: the marked pixels (not really black here) are not written
+        {"nothing drawn yet", nullptr, 0x111111},
+        {"a red fill", [&](HDC dc) {
+             HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+             FillRect(dc, &part, red);
+             DeleteObject(red);
+         }, 0},
+        {"a black fill, then WHITENESS", [&](HDC dc) {
+             FillRect(dc, &part, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+             BitBlt(dc, 0, 0, 2, 2, nullptr, 0, 0, WHITENESS);
+         }, 0},
+        {"a copy from a bitmap", [&](HDC dc) {
+             MemoryDc white(2, 2, 0xFFFFFF);
+             BitBlt(dc, 2, 1, 2, 2, white.dc, 0, 0, SRCCOPY);
+         }, 0},
+    };
+    for (const BlackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SurfaceDc surface(4, 3, 4, 0x111111);
+        surface.surface.all_black = true;
+        if (c.drawing)
+            c.drawing(surface.dc);
+        EXPECT_EQ(FillRect(surface.dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 1);
+        BitBlt(surface.dc, 0, 0, 4, 3, nullptr, 0, 0, BLACKNESS);
+        EXPECT_EQ(surface.at(0, 0), c.want_after_black_fill);
+        EXPECT_EQ(surface.at(3, 2), c.want_after_black_fill);
+    }
 }
 
 } // namespace
