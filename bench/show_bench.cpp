@@ -197,8 +197,8 @@ double feh_cpu_seconds(int rounds)
 }
 
 // One picture change of feh's: the difference of two passes and one, over eight changes, so
-// its start and end cancel out. feh scales each picture to the screen, which is slow: one
-// repetition.
+// its start and end cancel out. feh scales each picture to the screen, which is slow: three
+// repetitions, for a median and a spread like the others'.
 void FehCpuPerChangeMixed(benchmark::State& state)
 {
     if (std::system("command -v feh >/dev/null 2>&1") != 0) {
@@ -214,7 +214,7 @@ void FehCpuPerChangeMixed(benchmark::State& state)
         state.SetIterationTime((two - one) / double(mixed.size()));
     }
 }
-BENCHMARK(FehCpuPerChangeMixed)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(1);
+BENCHMARK(FehCpuPerChangeMixed)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
 
 void StartToFirstFrameWarm(benchmark::State& state)
 {
