@@ -65,15 +65,16 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
         return TRUE;
     if (from)
         settle_dc_rect(*find<DcObject>(source), shifted(rect, offset));
-    if (rop3 == 0x00 && to->surface && to->surface->all_black)
-        return TRUE;  // BLACKNESS on black
-    if (to->surface)
-        to->surface->all_black = false;
+    const bool fills = rop3 == 0x00 || rop3 == 0xFF || rop3 == 0xF0;  // BLACKNESS, WHITENESS, PATCOPY
+    const std::uint32_t fill = rop3 == 0x00 ? 0 : rop3 == 0xFF ? 0xFFFFFF : pattern;
+    rect = prepare_write(*to, rect, fills ? std::optional<std::uint32_t>(fill) : std::nullopt);
+    if (is_empty(rect))
+        return TRUE;
 
     if (rop3 == 0xCC)  // SRCCOPY
         copy_rect(target, rect, *from, offset);
-    else if (rop3 == 0x00 || rop3 == 0xFF || rop3 == 0xF0)  // BLACKNESS, WHITENESS, PATCOPY
-        fill_rect(target, rect, rop3 == 0x00 ? 0 : rop3 == 0xFF ? 0xFFFFFF : pattern);
+    else if (fills)
+        fill_rect(target, rect, fill);
     else
         raster_rect(target, rect, from, offset, pattern, rop3);
     return TRUE;

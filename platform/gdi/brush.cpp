@@ -18,12 +18,8 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
         return 0;
     if (fill->hollow)
         return 1;
-    if (Surface* surface = target->surface) {
-        if (surface->all_black && fill->pixel == 0)
-            return 1;  // black on black
-        surface->all_black = false;
-    }
     const RECT device = shifted(*rect, target->origin);
-    fill_rect(dc_target(*target), intersect(device, dc_visible_rect(*target)), fill->pixel);
+    const RECT filled = intersect(device, dc_visible_rect(*target));
+    fill_rect(dc_target(*target), prepare_write(*target, filled, fill->pixel), fill->pixel);
     return 1;
 }

@@ -132,6 +132,25 @@ RECT dc_visible_rect(const DcObject& dc)
     return dc.clip ? intersect(*dc.clip, whole) : whole;
 }
 
+RECT prepare_write(const DcObject& dc, const RECT& rect, std::optional<std::uint32_t> pixel)
+{
+    Surface* surface = dc.surface;
+    if (surface == nullptr || !surface->known_black || is_empty(rect))
+        return rect;
+    RECT& drawn = surface->drawn;
+    if (pixel && *pixel == 0) {  // black: only what was drawn needs it
+        const RECT needed = intersect(rect, drawn);
+        if (rect.left <= drawn.left && rect.top <= drawn.top && rect.right >= drawn.right
+            && rect.bottom >= drawn.bottom)
+            drawn = RECT{0, 0, 0, 0};
+        return needed;
+    }
+    drawn = is_empty(drawn) ? rect
+                            : RECT{std::min(drawn.left, rect.left), std::min(drawn.top, rect.top),
+                                   std::max(drawn.right, rect.right), std::max(drawn.bottom, rect.bottom)};
+    return rect;
+}
+
 RECT intersect(const RECT& a, const RECT& b)
 {
     RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),

@@ -14,10 +14,13 @@ struct Surface {
     int width;
     int height;
     int stride;
-    // Set by the owner of new pixels that are all 0 (black); drawing clears it. Filling such a
-    // surface black changes nothing, so it writes nothing: a screen-sized surface is then
-    // not faulted in page by page only to be made black again.
-    bool all_black = false;
+    // Set by the owner of new pixels that are all 0 (black). From then on every pixel outside
+    // `drawn` stays black: drawing grows `drawn` to the bounding box of what it wrote, and a
+    // black fill writes only where something was drawn (and empties `drawn` when it covers
+    // it). A screen-sized surface is then not written whole to be made black again, and a
+    // screen can be shown the black part without being sent its pixels.
+    bool known_black = false;
+    RECT drawn{0, 0, 0, 0};  // device pixels, when known_black
 };
 
 // A DC drawing on `surface`; its clip region starts as the whole surface and its viewport

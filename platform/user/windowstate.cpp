@@ -28,7 +28,7 @@ bool ensure_surface(WindowRecord& window)
     window.surface = Surface{};
     if (!window.pixels.assign_zeroed(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)))
         return false;
-    window.surface = Surface{window.pixels.data(), width, height, width, true};
+    window.surface = Surface{window.pixels.data(), width, height, width, true, RECT{0, 0, 0, 0}};
     return true;
 }
 

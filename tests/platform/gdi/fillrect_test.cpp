@@ -78,45 +78,65 @@ TEST(Clip, box_and_reset_follow_the_origin)
 }
 
 
-// A surface its owner marks all black is not written by black fills until something else has
-// drawn on it; after any drawing, black fills are written again.
+// On a surface its owner marks black, black fills write only where something was drawn, and
+// `drawn` bounds everything that is not black.
 struct BlackCase {
     const char* name;
-    std::function<void(HDC)> drawing;  // before the black fill; none: nothing drawn
-    std::uint32_t want_after_black_fill;
+    std::function<void(HDC)> drawing;
+    RECT black_fill;            // then filled black
+    RECT want_drawn;            // afterwards
+    std::vector<POINT> written; // pixels the black fill wrote (0); all others keep 0x111111
 };
 
-TEST(FillRect, a_surface_known_black_is_written_again_once_drawn_on)
+TEST(FillRect, a_surface_known_black_is_written_only_where_drawn)
 {
-    const RECT all{0, 0, 4, 3};
-    const RECT part{1, 1, 3, 2};
+    // Marked pixels are 0x111111 here, not black, so the test sees what a fill writes.
+    const RECT all{0, 0, 6, 4};
+    auto fill = [](HDC dc, RECT r, COLORREF color) {
+        HBRUSH brush = CreateSolidBrush(color);
+        FillRect(dc, &r, brush);
+        DeleteObject(brush);
+    };
     const BlackCase cases[] = {
-        // the owner's word is taken: the marked pixels (not really black here) are not written
-        {"nothing drawn yet", nullptr, 0x111111},
-        {"a red fill", [&](HDC dc) {
-             HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-             FillRect(dc, &part, red);
-             DeleteObject(red);
-         }, 0},
-        {"a black fill, then WHITENESS", [&](HDC dc) {
-             FillRect(dc, &part, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-             BitBlt(dc, 0, 0, 2, 2, nullptr, 0, 0, WHITENESS);
-         }, 0},
+        {"nothing drawn: a black fill writes nothing", nullptr, all, {0, 0, 0, 0}, {}},
+        {"a red fill, then black over all of it", [&](HDC dc) { fill(dc, {1, 1, 3, 2}, RGB(255, 0, 0)); },
+         all, {0, 0, 0, 0}, {{1, 1}, {2, 1}}},
+        {"a red fill, then black over part of it", [&](HDC dc) { fill(dc, {1, 1, 4, 2}, RGB(255, 0, 0)); },
+         {0, 0, 2, 4}, {1, 1, 4, 2}, {{1, 1}}},
+        {"two fills drawn: one box around both", [&](HDC dc) {
+             fill(dc, {0, 0, 1, 1}, RGB(255, 0, 0));
+             fill(dc, {4, 3, 5, 4}, RGB(0, 255, 0));
+         }, {5, 0, 6, 4}, {0, 0, 5, 4}, {}},
+        {"WHITENESS counts as drawing, BLACKNESS as a black fill", [&](HDC dc) {
+             BitBlt(dc, 2, 2, 2, 1, nullptr, 0, 0, WHITENESS);
+             BitBlt(dc, 0, 0, 6, 4, nullptr, 0, 0, BLACKNESS);
+         }, all, {0, 0, 0, 0}, {{2, 2}, {3, 2}}},
         {"a copy from a bitmap", [&](HDC dc) {
              MemoryDc white(2, 2, 0xFFFFFF);
-             BitBlt(dc, 2, 1, 2, 2, white.dc, 0, 0, SRCCOPY);
-         }, 0},
+             BitBlt(dc, 4, 2, 2, 2, white.dc, 0, 0, SRCCOPY);
+         }, all, {0, 0, 0, 0}, {{4, 2}, {5, 2}, {4, 3}, {5, 3}}},
+        {"a black fill clipped short of the drawing keeps it", [&](HDC dc) {
+             fill(dc, {0, 0, 6, 1}, RGB(255, 0, 0));
+             IntersectClipRect(dc, 0, 0, 3, 4);
+         }, all, {0, 0, 6, 1}, {{0, 0}, {1, 0}, {2, 0}}},
     };
     for (const BlackCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SurfaceDc surface(4, 3, 4, 0x111111);
-        surface.surface.all_black = true;
+        SurfaceDc surface(6, 4, 6, 0x111111);
+        surface.surface.known_black = true;
         if (c.drawing)
             c.drawing(surface.dc);
-        EXPECT_EQ(FillRect(surface.dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 1);
-        BitBlt(surface.dc, 0, 0, 4, 3, nullptr, 0, 0, BLACKNESS);
-        EXPECT_EQ(surface.at(0, 0), c.want_after_black_fill);
-        EXPECT_EQ(surface.at(3, 2), c.want_after_black_fill);
+        std::vector<std::uint32_t> before = surface.pixels;
+        EXPECT_EQ(FillRect(surface.dc, &c.black_fill, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))), 1);
+        const RECT drawn = surface.surface.drawn;
+        EXPECT_TRUE(drawn.left == c.want_drawn.left && drawn.top == c.want_drawn.top
+                    && drawn.right == c.want_drawn.right && drawn.bottom == c.want_drawn.bottom)
+            << drawn.left << "," << drawn.top << "," << drawn.right << "," << drawn.bottom;
+        for (const POINT& p : c.written) {
+            EXPECT_EQ(surface.at(p.x, p.y), 0u) << p.x << "," << p.y;
+            before[std::size_t(p.y) * 6 + p.x] = 0;
+        }
+        EXPECT_EQ(surface.pixels, before) << "the black fill wrote elsewhere";
     }
 }
 
