@@ -157,6 +157,8 @@ void native_show(HWND hwnd, NativeShow how)
     case NativeShow::covering:
         // sized by us, so it covers the screen with or without a window manager
         widget->setGeometry(to_qrect(screen_geometry()));
+        if (auto* surface = qobject_cast<SurfaceWidget*>(widget))
+            surface->present_directly();
         widget->showFullScreen();
         cover_other_screens(hwnd);
         break;

@@ -1,6 +1,7 @@
 #include "platform/qt/surfacewidget.h"
 
 #include "platform/qt/keymap.h"
+#include "platform/qt/x11present.h"
 #include "platform/user/paint.h"
 #include "platform/user/screenevents.h"
 #include "platform/user/vkeys.h"
@@ -62,6 +63,23 @@ bool SurfaceWidget::event(QEvent* event)
     return QWidget::event(event);
 }
 
+SurfaceWidget::~SurfaceWidget() = default;
+
+void SurfaceWidget::present_directly()
+{
+    if (m_direct || !isWindow() || testAttribute(Qt::WA_WState_Created)
+        || !screen::X11Presenter::suits(*this))
+        return;
+    m_direct = std::make_unique<screen::X11Presenter>();
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_PaintOnScreen);
+}
+
+QPaintEngine* SurfaceWidget::paintEngine() const
+{
+    return m_direct ? nullptr : QWidget::paintEngine();
+}
+
 void SurfaceWidget::present(const QRect& rect)
 {
     if (!QRegion(rect).subtracted(m_painting).isEmpty())
@@ -76,8 +94,20 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
     UpdateWindow(m_hwnd);
     m_painting = QRegion();
     Surface surface{};
+    const bool has_pixels = winuser::window_pixels(m_hwnd, &surface);
+    if (m_direct) {
+        if (!has_pixels)
+            surface = Surface{};
+        if (m_direct->present(*this, surface, event->region()))
+            return;
+        // The window's visual is not the screen's: Qt's backing store shows it from now on.
+        m_direct.reset();
+        setAttribute(Qt::WA_PaintOnScreen, false);
+        update();
+        return;
+    }
     QPainter painter(this);
-    if (!winuser::window_pixels(m_hwnd, &surface)) {
+    if (!has_pixels) {
         painter.fillRect(event->rect(), Qt::black);
         return;
     }

@@ -8,18 +8,29 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <memory>
+
+namespace screen {
+class X11Presenter;
+}
+
 class SurfaceWidget : public QWidget {
     Q_OBJECT
 public:
     SurfaceWidget(HWND hwnd, QWidget* parent);
+    ~SurfaceWidget() override;
 
     HWND hwnd() const { return m_hwnd; }
     // Shows `rect` of the surface again, in a later frame unless the frame being painted
     // already holds it.
     void present(const QRect& rect);
+    // From now on the surface goes to the X server directly, without Qt's backing store
+    // (x11present.h), where the screen allows it. For a top-level widget not yet shown.
+    void present_directly();
 
 protected:
     bool event(QEvent* event) override;
+    QPaintEngine* paintEngine() const override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -36,4 +47,5 @@ private:
 
     HWND m_hwnd;
     QRegion m_painting;  // the part of the frame being painted now, if any
+    std::unique_ptr<screen::X11Presenter> m_direct;
 };

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +33,23 @@ protected:
     }
 
     std::string program() const { return build_dir() + "/bin/tavrin"; }
+
+    // Starts the show on a 1024 x 768 server and waits for its first picture (red) to cover
+    // the 640 x 480 area in the middle of the screen, at (ox, oy).
+    ::testing::AssertionResult shows_first_picture(const XServer& x, Process& show,
+                                                   std::vector<std::uint32_t>& shot) const
+    {
+        if (!show.start({program()}, environment(x.display())))
+            return ::testing::AssertionFailure() << "the show did not start";
+        if (!wait_until([&] {
+                shot = x.grab();
+                return covers(x) && !shot.empty() && x.pixel(shot, ox + 10, oy + 10) == red;
+            }, 30s))
+            return ::testing::AssertionFailure() << "no picture: " << show.error_output();
+        return ::testing::AssertionSuccess();
+    }
+
+    static constexpr int ox = (1024 - 640) / 2, oy = (768 - 480) / 2;
 
     bool covers(const XServer& x) const
     {
@@ -57,14 +75,8 @@ TEST_F(ShowProgram, covers_the_screen_shows_the_title_moves_on_and_ends_on_a_key
     XServer x(1024, 768);
     ASSERT_TRUE(x.ok());
     Process show;
-    ASSERT_TRUE(show.start({program()}, environment(x.display())));
-    // The 640 x 480 area lies in the middle of the screen.
-    const int ox = (1024 - 640) / 2, oy = (768 - 480) / 2;
     std::vector<std::uint32_t> shot;
-    ASSERT_TRUE(wait_until([&] {
-        shot = x.grab();
-        return covers(x) && !shot.empty() && x.pixel(shot, ox + 10, oy + 10) == red;
-    }, 30s)) << show.error_output();
+    ASSERT_TRUE(shows_first_picture(x, show, shot));
     const auto first_seen = std::chrono::steady_clock::now();
     EXPECT_EQ(x.pixel(shot, ox - 10, oy - 10), black);  // the background around the area
     const std::uint32_t title_centre = x.pixel(shot, ox + 320, oy + 240);
@@ -181,6 +193,46 @@ TEST_F(ShowProgram, a_picture_on_a_stalled_mount_never_holds_the_show)
         ASSERT_TRUE(status.has_value()) << what << ": still running a second after a key";
         EXPECT_EQ(*status, 0) << what << ": " << show.error_output();
     }
+}
+
+// A window laid over the show and taken away again: what it hid comes back, the picture where
+// it was and black around it.
+TEST_F(ShowProgram, what_another_window_hid_is_shown_again)
+{
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    Process show;
+    std::vector<std::uint32_t> shot;
+    ASSERT_TRUE(shows_first_picture(x, show, shot));
+
+    Display* display = XOpenDisplay(x.display().c_str());
+    ASSERT_NE(display, nullptr);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.background_pixel = WhitePixel(display, DefaultScreen(display));
+    // Across the picture's top left corner: half over the picture, half over the black.
+    const Window over = XCreateWindow(display, DefaultRootWindow(display), ox - 50, oy - 50, 100, 100, 0,
+                                      CopyFromParent, InputOutput, CopyFromParent,
+                                      CWOverrideRedirect | CWBackPixel, &attributes);
+    XMapRaised(display, over);
+    XFlush(display);
+    const bool covered = wait_until([&] {
+        shot = x.grab();
+        return !shot.empty() && x.pixel(shot, ox + 10, oy + 10) == 0xFFFFFF
+            && x.pixel(shot, ox - 10, oy - 10) == 0xFFFFFF;
+    }, 30s);
+    XDestroyWindow(display, over);
+    XCloseDisplay(display);
+    ASSERT_TRUE(covered);
+    EXPECT_TRUE(wait_until([&] {
+        shot = x.grab();
+        return !shot.empty() && x.pixel(shot, ox + 10, oy + 10) == red
+            && x.pixel(shot, ox - 10, oy - 10) == black && x.pixel(shot, ox + 49, oy + 49) == red
+            && x.pixel(shot, ox - 49, oy + 49) == black;
+    }, 30s)) << "picture " << std::hex << x.pixel(shot, ox + 10, oy + 10) << ", around it "
+             << x.pixel(shot, ox - 10, oy - 10);
+    ASSERT_TRUE(x.xdotool({"key", "space"}));
+    EXPECT_TRUE(show.wait(30s).has_value());
 }
 
 }  // namespace

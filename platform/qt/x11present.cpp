@@ -1,0 +1,151 @@
+#include "platform/qt/x11present.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+
+namespace screen {
+namespace {
+
+constexpr std::size_t largest_band_bytes = std::size_t{4} << 20;  // rows copied at a time
+
+xcb_connection_t* connection()
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+const xcb_screen_t* default_screen(xcb_connection_t* c)
+{
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    return screens.rem > 0 ? screens.data : nullptr;
+}
+
+// A visual of 24-bit TrueColor whose pixels are 0x00RRGGBB, looked up on the screen.
+bool visual_suits(const xcb_screen_t& screen, xcb_visualid_t id)
+{
+    for (xcb_depth_iterator_t d = xcb_screen_allowed_depths_iterator(&screen); d.rem > 0;
+         xcb_depth_next(&d)) {
+        if (d.data->depth != 24)
+            continue;
+        for (xcb_visualtype_iterator_t v = xcb_depth_visuals_iterator(d.data); v.rem > 0;
+             xcb_visualtype_next(&v)) {
+            if (v.data->visual_id == id)
+                return v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xFF0000
+                    && v.data->green_mask == 0xFF00 && v.data->blue_mask == 0xFF;
+        }
+    }
+    return false;
+}
+
+// Images of depth 24 travel as 32-bit pixels, least significant byte first, rows in whole words.
+bool images_suit(xcb_connection_t* c)
+{
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
+        return false;
+    for (xcb_format_iterator_t f = xcb_setup_pixmap_formats_iterator(setup); f.rem > 0;
+         xcb_format_next(&f))
+        if (f.data->depth == 24)
+            return f.data->bits_per_pixel == 32 && f.data->scanline_pad == 32;
+    return false;
+}
+
+void fill_black(xcb_connection_t* c, xcb_window_t window, xcb_gcontext_t gc, const QRegion& region)
+{
+    std::vector<xcb_rectangle_t> rects;
+    for (const QRect& r : region)
+        rects.push_back({static_cast<std::int16_t>(r.x()), static_cast<std::int16_t>(r.y()),
+                         static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height())});
+    if (!rects.empty())
+        xcb_poly_fill_rectangle(c, window, gc, static_cast<std::uint32_t>(rects.size()), rects.data());
+}
+
+}  // namespace
+
+bool X11Presenter::suits(const QWidget& widget)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || widget.devicePixelRatioF() != 1.0)
+        return false;
+    xcb_connection_t* c = connection();
+    const xcb_screen_t* screen = c ? default_screen(c) : nullptr;
+    return screen != nullptr && images_suit(c) && visual_suits(*screen, screen->root_visual);
+}
+
+X11Presenter::~X11Presenter()
+{
+    xcb_connection_t* c = connection();
+    if (c != nullptr && m_gc != 0) {
+        xcb_free_gc(c, m_gc);
+        xcb_flush(c);
+    }
+}
+
+bool X11Presenter::present(const QWidget& widget, const Surface& surface, const QRegion& region)
+{
+    xcb_connection_t* c = connection();
+    if (c == nullptr)
+        return false;
+    const auto window = static_cast<xcb_window_t>(widget.winId());
+    if (!m_checked) {  // the visual Qt chose for the window
+        m_checked = true;
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+        const xcb_screen_t* screen = default_screen(c);
+        m_suits = attributes != nullptr && screen != nullptr && visual_suits(*screen, attributes->visual);
+        std::free(attributes);
+        if (m_suits) {
+            m_gc = xcb_generate_id(c);
+            const std::uint32_t values[] = {0, 0};  // black; no exposure events for copies
+            xcb_create_gc(c, m_gc, window, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
+        }
+    }
+    if (!m_suits)
+        return false;
+    // Drawn parts go as images; the rest is black, filled by the server.
+    QRegion images;
+    if (surface.pixels != nullptr) {
+        const QRect bounds(0, 0, surface.width, surface.height);
+        const RECT d = surface.drawn;
+        images = region & (surface.known_black
+                               ? QRect(d.left, d.top, d.right - d.left, d.bottom - d.top) & bounds
+                               : bounds);
+    }
+    fill_black(c, window, m_gc, region - images);
+    for (const QRect& r : images)
+        send_image(window, surface, r);
+    xcb_flush(c);
+    return true;
+}
+
+void X11Presenter::send_image(std::uint32_t window, const Surface& surface, const QRect& rect)
+{
+    xcb_connection_t* c = connection();
+    const std::size_t row_bytes = static_cast<std::size_t>(rect.width()) * 4;
+    const std::size_t request_bytes = static_cast<std::size_t>(xcb_get_maximum_request_length(c)) * 4;
+    const std::size_t room = std::min(request_bytes > 64 ? request_bytes - 64 : 0, largest_band_bytes);
+    const int band_rows = std::max(1, static_cast<int>(room / row_bytes));
+    const bool whole_rows = rect.x() == 0 && rect.width() == surface.stride;
+    for (int y = rect.top(); y <= rect.bottom(); y += band_rows) {
+        const int rows = std::min(band_rows, rect.bottom() + 1 - y);
+        const std::uint32_t* first = surface.pixels + static_cast<std::size_t>(y) * surface.stride + rect.x();
+        const std::uint32_t* data = first;
+        if (!whole_rows) {  // the band's rows side by side
+            m_band.resize(static_cast<std::size_t>(rect.width()) * rows);
+            for (int r = 0; r < rows; ++r)
+                std::memcpy(m_band.data() + static_cast<std::size_t>(r) * rect.width(),
+                            first + static_cast<std::size_t>(r) * surface.stride, row_bytes);
+            data = m_band.data();
+        }
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, m_gc, static_cast<std::uint16_t>(rect.width()),
+                      static_cast<std::uint16_t>(rows), static_cast<std::int16_t>(rect.x()),
+                      static_cast<std::int16_t>(y), 0, 24, static_cast<std::uint32_t>(row_bytes * rows),
+                      reinterpret_cast<const std::uint8_t*>(data));
+    }
+}
+
+}  // namespace screen

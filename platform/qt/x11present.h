@@ -1,0 +1,46 @@
+// A window's surface shown on an X server without Qt's backing store (platform/qt only).
+// Provides: X11Presenter.
+// Not provided: other visuals than 24-bit TrueColor with 32-bit pixels 0x00RRGGBB in
+//   little-endian order (the widget keeps Qt's backing store there), scaled screens.
+//
+// Through the backing store a frame is copied twice (the surface into the store, the store to
+// the server), and a covering window's first frame copies a whole screen of black. Here the
+// parts of the surface that hold drawing go to the server as images and its black rest is
+// filled by the server itself (Surface::drawn), so the first frame of a show costs the picture
+// it shows.
+#pragma once
+
+#include "platform/gdi/surface.h"
+
+#include <QRegion>
+
+#include <cstdint>
+#include <vector>
+
+class QWidget;
+
+namespace screen {
+
+class X11Presenter {
+public:
+    // Whether a widget about to be shown on this screen can be presented directly: the xcb
+    // platform, a device pixel ratio of 1, and a screen whose default visual has the pixels of
+    // a surface.
+    static bool suits(const QWidget& widget);
+
+    ~X11Presenter();
+
+    // Sends `region` of `surface` to the widget's X window and flushes. False, sending
+    // nothing, when the window's visual turns out not to suit.
+    bool present(const QWidget& widget, const Surface& surface, const QRegion& region);
+
+private:
+    void send_image(std::uint32_t window, const Surface& surface, const QRect& rect);
+
+    std::uint32_t m_gc = 0;
+    bool m_checked = false;
+    bool m_suits = false;
+    std::vector<std::uint32_t> m_band;  // rows of a part narrower than the surface
+};
+
+}  // namespace screen
