@@ -6,11 +6,12 @@
 # Does nothing when everything is there; uses sudo when not run as root.
 set -euo pipefail
 
-# Building: compiler, CMake, Ninja, Qt Widgets and the X11 headers the screen layer uses.
+# Building: compiler, CMake, Ninja, Qt Widgets and the X11 headers (Xlib, XCB and its shared
+# memory extension) the screen layer uses.
 # Running: Qt's X11 platform comes with qt6-base; its Wayland platform is qt6-wayland.
 programs=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev libx11-dev qt6-wayland fonts-dejavu-core
+    qt6-base-dev libgl-dev libx11-dev libxcb-shm0-dev qt6-wayland fonts-dejavu-core
 )
 # Tests: GoogleTest, Google Benchmark, clang with libFuzzer, a private X server with input
 # and screenshots, a small window manager (twm), a nested Wayland compositor, a session bus, and the checkers of the package.

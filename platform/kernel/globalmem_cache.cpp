@@ -64,6 +64,8 @@ void free_block(void* block, std::size_t capacity)
         std::free(block);
 }
 
+constexpr std::size_t most_kept_spare = std::size_t{64} << 20;
+
 struct CachedBlock {
     void* block = nullptr;
     std::size_t capacity = 0;
@@ -90,12 +92,14 @@ CachedBlock* largest()
     return best;
 }
 
-// A kept block brought to `wanted` bytes: as it is when it holds that and at most twice as
-// much, else grown or cut (the tail goes back to the system). Null when that fails.
+// A kept block brought to `wanted` bytes: as it is when it holds that with at most
+// most_kept_spare bytes to spare, else grown or cut (the tail goes back to the system). Null
+// when that fails. Cutting at any smaller spare would cost a show of pictures of mixed sizes
+// the faults of growing the same block again a picture later.
 void* reuse(CachedBlock& cached, std::size_t wanted, std::size_t* capacity, Pages pages)
 {
     const CachedBlock taken = std::exchange(cached, CachedBlock{});
-    if (taken.capacity >= wanted && taken.capacity / 2 <= wanted) {
+    if (taken.capacity >= wanted && taken.capacity - wanted <= most_kept_spare) {
         advise(taken.block, taken.capacity, pages);  // its untouched parts fault as asked now
         *capacity = taken.capacity;
         return taken.block;

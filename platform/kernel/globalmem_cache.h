@@ -8,7 +8,7 @@
 // their own, ask for transparent huge pages (one fault per 2 MiB where the system allows it),
 // and the two most recently freed are kept: the next request takes the smallest that holds
 // it, or grows a kept one in place of a new mapping (its pages stay; only the added part is
-// new), and a kept block far larger than asked is cut down to size. Under AddressSanitizer
+// new), and a kept block more than 64 MiB larger than asked is cut down to size. Under AddressSanitizer
 // every block comes from the C library at its exact size, so a read past a block is caught.
 // Single-threaded, like the programs.
 #pragma once

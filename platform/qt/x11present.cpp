@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 
 namespace screen {
@@ -78,11 +81,60 @@ bool X11Presenter::suits(const QWidget& widget)
 
 X11Presenter::~X11Presenter()
 {
+    release_memory();
     xcb_connection_t* c = connection();
     if (c != nullptr && m_gc != 0) {
         xcb_free_gc(c, m_gc);
         xcb_flush(c);
     }
+}
+
+// A private segment (mode 0600) the server attaches read-only; it is marked for removal as
+// soon as the server holds it, so it goes when both let go, even if this process is killed.
+void X11Presenter::share_memory(const Surface& surface)
+{
+    xcb_connection_t* c = connection();
+    const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id);
+    if (shm == nullptr || !shm->present) {
+        m_sharing_failed = true;
+        return;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(surface.stride) * surface.height * 4;
+    const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    void* memory = id >= 0 ? shmat(id, nullptr, 0) : reinterpret_cast<void*>(-1);
+    if (memory == reinterpret_cast<void*>(-1)) {
+        if (id >= 0)
+            shmctl(id, IPC_RMID, nullptr);
+        m_sharing_failed = true;
+        return;
+    }
+    m_segment = xcb_generate_id(c);
+    xcb_generic_error_t* error =
+        xcb_request_check(c, xcb_shm_attach_checked(c, m_segment, static_cast<std::uint32_t>(id), 1));
+    shmctl(id, IPC_RMID, nullptr);
+    if (error != nullptr) {  // a server on another machine, say
+        std::free(error);
+        shmdt(memory);
+        m_segment = 0;
+        m_sharing_failed = true;
+        return;
+    }
+    m_shared = static_cast<std::uint32_t*>(memory);
+    m_shared_stride = surface.stride;
+    m_shared_height = surface.height;
+}
+
+void X11Presenter::release_memory()
+{
+    if (m_shared == nullptr)
+        return;
+    if (xcb_connection_t* c = connection()) {
+        xcb_shm_detach(c, m_segment);
+        xcb_flush(c);
+    }
+    shmdt(m_shared);
+    m_shared = nullptr;
+    m_segment = 0;
 }
 
 bool X11Presenter::present(const QWidget& widget, const Surface& surface, const QRegion& region)
@@ -116,10 +168,40 @@ bool X11Presenter::present(const QWidget& widget, const Surface& surface, const 
                                : bounds);
     }
     fill_black(c, window, m_gc, region - images);
-    for (const QRect& r : images)
-        send_image(window, surface, r);
+    if (!images.isEmpty() && m_first_frame_sent && m_shared == nullptr && !m_sharing_failed)
+        share_memory(surface);
+    if (m_shared != nullptr && (m_shared_stride != surface.stride || m_shared_height != surface.height))
+        release_memory();  // the surface has another size now: a segment of that size next time
+    if (!images.isEmpty() && m_shared != nullptr) {
+        if (m_shared_pending) {  // the server has read the last frame once this is answered
+            std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            m_shared_pending = false;
+        }
+        for (const QRect& r : images)
+            put_shared(window, surface, r);
+        m_shared_pending = true;
+    } else {
+        for (const QRect& r : images)
+            send_image(window, surface, r);
+    }
+    m_first_frame_sent = m_first_frame_sent || !images.isEmpty();
     xcb_flush(c);
     return true;
+}
+
+// The rectangle's rows go to the same place in the segment, which the server reads from.
+void X11Presenter::put_shared(std::uint32_t window, const Surface& surface, const QRect& rect)
+{
+    const std::size_t row_bytes = static_cast<std::size_t>(rect.width()) * 4;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * surface.stride + rect.x();
+        std::memcpy(m_shared + at, surface.pixels + at, row_bytes);
+    }
+    xcb_shm_put_image(connection(), window, m_gc, static_cast<std::uint16_t>(m_shared_stride),
+                      static_cast<std::uint16_t>(m_shared_height), static_cast<std::uint16_t>(rect.x()),
+                      static_cast<std::uint16_t>(rect.y()), static_cast<std::uint16_t>(rect.width()),
+                      static_cast<std::uint16_t>(rect.height()), static_cast<std::int16_t>(rect.x()),
+                      static_cast<std::int16_t>(rect.y()), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment, 0);
 }
 
 void X11Presenter::send_image(std::uint32_t window, const Surface& surface, const QRect& rect)

@@ -3,11 +3,13 @@
 // Not provided: other visuals than 24-bit TrueColor with 32-bit pixels 0x00RRGGBB in
 //   little-endian order (the widget keeps Qt's backing store there), scaled screens.
 //
-// Through the backing store a frame is copied twice (the surface into the store, the store to
-// the server), and a covering window's first frame copies a whole screen of black. Here the
-// parts of the surface that hold drawing go to the server as images and its black rest is
-// filled by the server itself (Surface::drawn), so the first frame of a show costs the picture
-// it shows.
+// Through the backing store a covering window's first frame copies a whole screen of black
+// into new shared memory and from there to the server. Here the parts of the surface that hold
+// drawing go to the server as images and its black rest is filled by the server itself
+// (Surface::drawn), so the first frame of a show costs the picture it shows. The first frame
+// travels through the connection; later frames through a segment of shared memory made after
+// it (MIT-SHM), where the server can reach one, so a large picture change is one copy into
+// memory the server reads from.
 #pragma once
 
 #include "platform/gdi/surface.h"
@@ -36,8 +38,19 @@ public:
 
 private:
     void send_image(std::uint32_t window, const Surface& surface, const QRect& rect);
+    void put_shared(std::uint32_t window, const Surface& surface, const QRect& rect);
+    void share_memory(const Surface& surface);
+    void release_memory();
 
     std::uint32_t m_gc = 0;
+    // The shared segment: the surface's layout, `m_shared_stride` pixels a row.
+    std::uint32_t m_segment = 0;
+    std::uint32_t* m_shared = nullptr;
+    int m_shared_stride = 0;
+    int m_shared_height = 0;
+    bool m_shared_pending = false;  // the server may still read it for the last frame
+    bool m_sharing_failed = false;
+    bool m_first_frame_sent = false;
     bool m_checked = false;
     bool m_suits = false;
     std::vector<std::uint32_t> m_band;  // rows of a part narrower than the surface

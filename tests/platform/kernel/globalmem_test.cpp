@@ -97,12 +97,24 @@ TEST(GlobalMem, kept_large_blocks_serve_requests_of_other_sizes)
     std::memset(grown, 0x11, 46u << 20);  // all of it is usable
     release_large_block(grown, capacity);
 
-    // A kept block far larger than asked is cut down, and still serves.
+    // A smaller picture next takes the kept block as it is: cut, it would have to grow again
+    // for the next large picture.
+    auto* kept = static_cast<unsigned char*>(acquire_large_block(5u << 20, &capacity));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_GE(capacity, 46u << 20);
+    EXPECT_EQ(kept[(46u << 20) - 1], 0x11);
+    release_large_block(kept, capacity);
+
+    // One more than 64 MiB larger than asked is cut down, and still serves.
+    auto* large = static_cast<unsigned char*>(acquire_large_block(100u << 20, &capacity));
+    ASSERT_NE(large, nullptr);
+    large[0] = 0x22;
+    release_large_block(large, capacity);
     auto* cut = static_cast<unsigned char*>(acquire_large_block(3u << 20, &capacity));
     ASSERT_NE(cut, nullptr);
     EXPECT_GE(capacity, 3u << 20);
-    EXPECT_LT(capacity, 46u << 20);
-    EXPECT_EQ(cut[0], 0x11);
+    EXPECT_LT(capacity, 100u << 20);
+    EXPECT_EQ(cut[0], 0x22);
     release_large_block(cut, capacity);
     trim_large_blocks();
 }
