@@ -51,6 +51,8 @@ protected:
 
     static constexpr int ox = (1024 - 640) / 2, oy = (768 - 480) / 2;
 
+    void hidden_part_comes_back(const std::vector<std::string>& server_options);
+
     bool covers(const XServer& x) const
     {
         for (const auto& w : x.mapped_windows())
@@ -196,10 +198,20 @@ TEST_F(ShowProgram, a_picture_on_a_stalled_mount_never_holds_the_show)
 }
 
 // A window laid over the show and taken away again: what it hid comes back, the picture where
-// it was and black around it.
+// it was and black around it; with shared memory and, on a server without it, through the
+// connection.
 TEST_F(ShowProgram, what_another_window_hid_is_shown_again)
 {
-    XServer x(1024, 768);
+    for (const bool shared : {true, false}) {
+        SCOPED_TRACE(shared ? "MIT-SHM" : "no MIT-SHM");
+        hidden_part_comes_back(shared ? std::vector<std::string>{}
+                                      : std::vector<std::string>{"-extension", "MIT-SHM"});
+    }
+}
+
+void ShowProgram::hidden_part_comes_back(const std::vector<std::string>& server_options)
+{
+    XServer x(1024, 768, server_options);
     ASSERT_TRUE(x.ok());
     Process show;
     std::vector<std::uint32_t> shot;

@@ -5,13 +5,15 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-XServer::XServer(int width, int height) : m_width(width), m_height(height)
+XServer::XServer(int width, int height, const std::vector<std::string>& options)
+    : m_width(width), m_height(height)
 {
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     // -displayfd picks a free display number and prints it once the server accepts connections
-    if (!m_server.start({"Xvfb", "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp",
-                         "-noreset"},
-                        base_environment(), {Stream::captured, Stream::captured}))
+    std::vector<std::string> argv{"Xvfb", "-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp",
+                                  "-noreset"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    if (!m_server.start(argv, base_environment(), {Stream::captured, Stream::captured}))
         return;
     const auto number_end = [&] { return m_server.output().find('\n'); };
     wait_until([&] { return number_end() != std::string::npos || !m_server.running(); },

@@ -10,7 +10,8 @@
 
 class XServer {
 public:
-    XServer(int width, int height);  // starts Xvfb on a free display; check ok()
+    // Starts Xvfb on a free display, with any further `options` of its own; check ok().
+    XServer(int width, int height, const std::vector<std::string>& options = {});
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
