@@ -141,13 +141,13 @@ TEST_F(ShowProgram, a_terminal_a_pipe_or_a_device_in_the_list_never_holds_the_sh
         ASSERT_TRUE(x.ok());
         Process show;
         ASSERT_TRUE(show.start({program()}, environment(x.display())));
-        const int ox = (800 - 640) / 2, oy = (600 - 480) / 2;
+        const int ax = (800 - 640) / 2, ay = (600 - 480) / 2;
         std::vector<std::uint32_t> shot;
         EXPECT_TRUE(wait_until([&] {
             shot = x.grab();
-            return covers(x) && !shot.empty() && x.pixel(shot, ox + 10, oy + 10) == red;
+            return covers(x) && !shot.empty() && x.pixel(shot, ax + 10, ay + 10) == red;
         }, 30s)) << row.what << ": " << show.error_output();
-        EXPECT_NE(x.pixel(shot, ox + 320, oy + 240), red) << row.what << ": shown late";
+        EXPECT_NE(x.pixel(shot, ax + 320, ay + 240), red) << row.what << ": shown late";
 
         ASSERT_TRUE(x.xdotool({"key", "space"}));
         const auto status = show.wait(1s);
@@ -169,7 +169,7 @@ TEST_F(ShowProgram, a_picture_on_a_stalled_mount_never_holds_the_show)
     StalledMount mount(temp / "stalled", "SLOW.BMP", 1 << 20);
     if (!mount.ok())
         GTEST_SKIP() << mount.why();
-    const int ox = (800 - 640) / 2, oy = (600 - 480) / 2;
+    const int ax = (800 - 640) / 2, ay = (600 - 480) / 2;
     for (const bool stalled_first : {true, false}) {
         const std::string what = stalled_first ? "stalled picture first" : "stalled picture second";
         const std::string a = "c:\\windows\\A.BMP", slow = "d:\\SLOW.BMP";
@@ -184,9 +184,9 @@ TEST_F(ShowProgram, a_picture_on_a_stalled_mount_never_holds_the_show)
         std::vector<std::uint32_t> shot;
         EXPECT_TRUE(wait_until([&] {
             shot = x.grab();
-            return covers(x) && !shot.empty() && x.pixel(shot, ox + 10, oy + 10) == red;
+            return covers(x) && !shot.empty() && x.pixel(shot, ax + 10, ay + 10) == red;
         }, 30s)) << what << ": " << show.error_output();
-        EXPECT_NE(x.pixel(shot, ox + 320, oy + 240), red) << what << ": shown late";
+        EXPECT_NE(x.pixel(shot, ax + 320, ay + 240), red) << what << ": shown late";
         // The second picture's turn comes after the ten seconds of the title.
         ASSERT_TRUE(wait_until([&] { return mount.reads_held() > held_before; }, 30s))
             << what << ": the stalled picture was never read";
