@@ -58,31 +58,15 @@ BOOL DeleteObject(HGDIOBJ object)
     return TRUE;
 }
 
-namespace {
-
-// Copies as much of `info` as `size` allows; only its size when `out` is null.
-template <typename Info>
-int describe(const Info& info, int size, LPVOID out)
-{
-    if (!out)
-        return sizeof info;
-    const int copied = std::clamp(size, 0, static_cast<int>(sizeof info));
-    std::memcpy(out, &info, static_cast<std::size_t>(copied));
-    return copied;
-}
-
-} // namespace
-
 int GetObject(HGDIOBJ object, int size, LPVOID out)
 {
-    if (const BitmapObject* bitmap = find<BitmapObject>(object))
-        return describe(BITMAP{0, bitmap->width, bitmap->height, bitmap->width * 4, 1, 32, nullptr},
-                        size, out);
-    if (const BrushObject* brush = find<BrushObject>(object)) {
-        const std::uint32_t p = brush->pixel;
-        return describe(LOGBRUSH{brush->hollow ? BS_HOLLOW : BS_SOLID,
-                                 brush->hollow ? 0 : RGB(p >> 16, (p >> 8) & 0xFF, p & 0xFF), 0},
-                        size, out);
+    if (const BitmapObject* bitmap = find<BitmapObject>(object)) {
+        const BITMAP info{0, bitmap->width, bitmap->height, bitmap->width * 4, 1, 32, nullptr};
+        if (!out)
+            return sizeof info;
+        const int copied = std::clamp(size, 0, static_cast<int>(sizeof info));
+        std::memcpy(out, &info, static_cast<std::size_t>(copied));
+        return copied;
     }
     if (const PaletteObject* palette = find<PaletteObject>(object)) {
         const WORD count = static_cast<WORD>(palette->entries.size());

@@ -1,7 +1,7 @@
 // Graphics objects in general: stock objects, deletion, and what an object describes.
 // Provides: GetStockObject (brushes, DEFAULT_PALETTE), DeleteObject, GetObject (bitmaps:
-//   BITMAP; brushes: LOGBRUSH; palettes: the entry count), BITMAP, LOGBRUSH.
-// Not provided: pens, fonts, regions as objects; hatched and pattern brushes.
+//   BITMAP; palettes: the entry count), BITMAP.
+// Not provided: pens, fonts, regions as objects; GetObject for brushes.
 #pragma once
 
 #include "platform/wintypes.h"
@@ -25,16 +25,6 @@ struct BITMAP {
     LPVOID bmBits;      // null: device bitmaps are reached through BitBlt (or view_bitmap)
 };
 
-constexpr UINT BS_SOLID = 0;
-constexpr UINT BS_HOLLOW = 1;
-constexpr UINT BS_NULL = BS_HOLLOW;
-
-struct LOGBRUSH {
-    UINT lbStyle;      // BS_SOLID or BS_HOLLOW
-    COLORREF lbColor;  // a solid brush's colour
-    int lbHatch;       // 0: no hatches
-};
-
 // Null for an unknown index. Stock objects live for the whole run; deleting one does nothing.
 HGDIOBJ GetStockObject(int index);
 
@@ -43,7 +33,6 @@ HGDIOBJ GetStockObject(int index);
 BOOL DeleteObject(HGDIOBJ object);
 
 // Copies up to `size` bytes of the object's description to `out` (null `out`: only the size
-// is returned). For a bitmap: a BITMAP; for a brush: a LOGBRUSH; for a palette: its entry
-// count as a WORD. Returns the
+// is returned). For a bitmap: a BITMAP; for a palette: its entry count as a WORD. Returns the
 // bytes copied (or needed); 0 for anything else.
 int GetObject(HGDIOBJ object, int size, LPVOID out);

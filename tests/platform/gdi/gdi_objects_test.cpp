@@ -150,36 +150,4 @@ TEST(Surface, unusable_surfaces_make_no_dc)
     EXPECT_TRUE(DeleteDC(dc));
 }
 
-struct BrushCase {
-    const char* name;
-    HBRUSH brush;
-    UINT style;
-    COLORREF color;
-};
-
-TEST(GdiObjects, brushes_describe_their_style_and_colour)
-{
-    HBRUSH teal = CreateSolidBrush(RGB(0x12, 0x80, 0x9A));
-    const BrushCase cases[] = {
-        {"solid brush made", teal, BS_SOLID, RGB(0x12, 0x80, 0x9A)},
-        {"black stock brush", static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)), BS_SOLID, RGB(0, 0, 0)},
-        {"white stock brush", static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), BS_SOLID, RGB(255, 255, 255)},
-        {"hollow stock brush", static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)), BS_HOLLOW, 0},
-    };
-    for (const BrushCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(GetObject(c.brush, 0, nullptr), static_cast<int>(sizeof(LOGBRUSH)));
-        LOGBRUSH info{99, 99, 99};
-        ASSERT_EQ(GetObject(c.brush, sizeof info, &info), static_cast<int>(sizeof info));
-        EXPECT_EQ(info.lbStyle, c.style);
-        EXPECT_EQ(info.lbColor, c.color);
-        EXPECT_EQ(info.lbHatch, 0);
-    }
-    LOGBRUSH part{99, 99, 99};
-    EXPECT_EQ(GetObject(teal, sizeof(UINT), &part), static_cast<int>(sizeof(UINT)));  // only what fits
-    EXPECT_EQ(part.lbStyle, BS_SOLID);
-    EXPECT_EQ(part.lbColor, 99u);
-    DeleteObject(teal);
-}
-
 } // namespace
