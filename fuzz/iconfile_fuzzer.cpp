@@ -1,5 +1,6 @@
-// ICO and CUR files of any shape: the directory reader never reads outside the file, and
-// the one-image file it makes holds exactly the image it names.
+// ICO and CUR files of any shape: the directory reader never reads outside the file, the
+// one-image file it makes holds exactly the image it names, and the pixel decoder reads
+// nothing outside that image and gives width x height pixels.
 #include "platform/qt/iconfile.h"
 
 #include <cstdint>
@@ -16,5 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     unsigned sum = 0;
     for (unsigned char byte : image.as_ico)
         sum += byte;
+    const Result<IconPixels> pixels = decode_icon_pixels(image);
+    if (pixels.ok()) {
+        const IconPixels& p = pixels.value();
+        if (p.width <= 0 || p.height <= 0 || p.argb.size() != std::size_t(p.width) * std::size_t(p.height))
+            std::abort();
+        for (std::uint32_t pixel : p.argb)
+            sum += pixel;
+    }
     return static_cast<int>(sum & 0);
 }

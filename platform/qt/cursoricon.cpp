@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -86,10 +87,24 @@ std::optional<QImage> decode(const Result<IconFileImage>& read)
     if (!read.ok())
         return std::nullopt;
     const IconFileImage& file = read.value();
-    QImage image;
-    if (!image.loadFromData(file.as_ico.data(), static_cast<int>(file.as_ico.size()), "ICO")
-        || image.isNull())
+    if (icon_image_is_png(file)) {  // Qt's own PNG reader, not an image plugin
+        QImage image;
+        if (!image.loadFromData(file.as_ico.data() + icon_image_offset,
+                                static_cast<int>(file.as_ico.size() - icon_image_offset), "PNG")
+            || image.isNull())
+            return std::nullopt;
+        return image;
+    }
+    const Result<IconPixels> pixels = decode_icon_pixels(file);
+    if (!pixels.ok())
         return std::nullopt;
+    const IconPixels& p = pixels.value();
+    QImage image(p.width, p.height, QImage::Format_ARGB32);
+    if (image.isNull())
+        return std::nullopt;
+    for (int y = 0; y < p.height; ++y)
+        std::memcpy(image.scanLine(y), p.argb.data() + static_cast<std::size_t>(y) * p.width,
+                    static_cast<std::size_t>(p.width) * 4);
     return image;
 }
 

@@ -9,6 +9,8 @@ tavrin_test(qt_input_test GUI
 tavrin_test(qt_surfacepaint_test GUI
     SOURCES ${TEST_DIR}/surfacepaint_test.cpp ${PROJECT_SOURCE_DIR}/tests/platform/user/windowtesting.cpp
     DEPS platform_qt platform_user)
+tavrin_test(qt_iconpixels_test GUI SOURCES ${TEST_DIR}/iconpixels_test.cpp DEPS platform_qt)
+add_dependencies(qt_iconpixels_test tavrin_art)
 tavrin_test(qt_resources_test GUI
     SOURCES ${TEST_DIR}/resources_test.cpp
     DEPS platform_qt platform_user)
