@@ -199,7 +199,7 @@ TEST_F(IconPixelsTest, broken_images_are_refused)
         std::function<void(Bytes&)> damage;
     };
     const Broken cases[] = {
-        {"cut inside the AND mask", [](Bytes& b) { b.resize(b.size() - 4); put32(b, 14, static_cast<std::uint32_t>(b.size() - 22)); }},
+        {"cut inside the AND mask", [](Bytes& b) { b.erase(b.end() - 4, b.end()); put32(b, 14, static_cast<std::uint32_t>(b.size() - 22)); }},
         {"header size 12", [](Bytes& b) { put32(b, 22, 12); }},
         {"header larger than the image", [](Bytes& b) { put32(b, 22, 5000); }},
         {"odd stacked height", [](Bytes& b) { put32(b, 30, 15); }},
