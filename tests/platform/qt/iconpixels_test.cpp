@@ -109,7 +109,7 @@ void expect_drawn_like_qt(const Bytes& file)
         }
 }
 
-// Ours against what the spec says: transparent where masked, else the stored colour.
+// Ours against the stored image: transparent where masked, else the stored colour.
 void expect_drawn_as_stored(const Bytes& file, const IconSpec& spec,
                             const std::function<std::uint32_t(std::uint32_t)>& rgb_of)
 {
