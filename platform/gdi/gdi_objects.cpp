@@ -142,7 +142,7 @@ RECT prepare_write(const DcObject& dc, const RECT& rect, std::optional<std::uint
         const RECT needed = intersect(rect, drawn);
         if (rect.left <= drawn.left && rect.top <= drawn.top && rect.right >= drawn.right
             && rect.bottom >= drawn.bottom)
-            drawn = RECT{0, 0, 0, 0};
+            drawn = RECT{0, 0, 0, 0};  // all of it is black again
         return needed;
     }
     drawn = is_empty(drawn) ? rect

@@ -113,16 +113,16 @@ enum class Fill { zero, none, later };
 HBITMAP make_bitmap(int width, int height, Fill fill);
 
 RECT intersect(const RECT& a, const RECT& b);
-
-// The part of `rect` (device pixels, clipped) that a write to the DC's target must cover, for
-// a fill with `pixel` or (without one) any drawing; keeps a surface's record of its black
-// part (Surface::drawn) up to date.
-RECT prepare_write(const DcObject& dc, const RECT& rect, std::optional<std::uint32_t> pixel);
 inline bool is_empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 // `r` moved by `by`: logical to device coordinates by a DC's origin, and back by its negation.
 inline RECT shifted(const RECT& r, POINT by)
 {
     return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};
 }
+
+// The part of `rect` (device pixels, clipped) that a write to the DC's target must cover, for
+// a fill with `pixel` or (without one) any drawing; keeps a surface's record of its black
+// part (Surface::drawn) up to date.
+RECT prepare_write(const DcObject& dc, const RECT& rect, std::optional<std::uint32_t> pixel);
 
 } // namespace gdi

@@ -1,5 +1,9 @@
 #include "platform/qt/iconfile.h"
 
+#include "platform/gdi/bmpformat.h"
+#include "platform/gdi/dib_decode.h"
+#include "platform/gdi/dib_format.h"
+
 #include <algorithm>
 
 namespace {
@@ -75,34 +79,31 @@ bool icon_image_is_png(const IconFileImage& image)
         && std::equal(signature, signature + 8, image.as_ico.begin() + image_at);
 }
 
+// The XOR bitmap is a DIB of half the stacked height, decoded as every DIB is; the AND mask
+// and the alpha of 32-bit pixels are read here.
 Result<IconPixels> decode_icon_pixels(const IconFileImage& image)
 {
-    if (image.as_ico.size() < image_at + 40)
+    if (image.as_ico.size() < image_at + 4)
         return Refusal("image shorter than its header");
     const unsigned char* dib = image.as_ico.data() + image_at;
     const std::size_t size = image.as_ico.size() - image_at;
-    const std::uint32_t header = read32(dib);
-    if (header < 40 || header > size)
-        return Refusal("image header size not 40 to the image's size");
-    const auto width = static_cast<std::int32_t>(read32(dib + 4));
-    const auto stacked = static_cast<std::int32_t>(read32(dib + 8));  // XOR and AND halves
-    const unsigned bits = read16(dib + 14);
-    const std::uint32_t compression = read32(dib + 16);
-    const std::uint32_t used = read32(dib + 32);
-    if (width <= 0 || width > largest_side || stacked <= 1 || stacked > 2 * largest_side || stacked % 2 != 0)
-        return Refusal("image size not between 1 and 1024 pixels a side");
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
-        return Refusal("image bit count not 1, 4, 8, 16, 24 or 32");
-    if (compression != 0)
+    if (read32(dib) < 40)  // never the 12-byte core header
+        return Refusal("image header smaller than 40 bytes");
+    DibFormat format;
+    if (const char* reason = parse_dib_format(dib, size, &format))
+        return Refusal(std::string("image ") + reason);
+    if (format.top_down || format.height % 2 != 0)
+        return Refusal("image not a bitmap over a mask of the same size");
+    if (format.row_bytes == 0)
         return Refusal("image compressed");
-    const std::size_t full_table = bits <= 8 ? std::size_t{1} << bits : 0;
-    const std::size_t colours = bits <= 8 ? (used != 0 && used < full_table ? used : full_table) : 0;
-    const int height = stacked / 2;
-    const std::size_t xor_row = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
+    if (format.width > largest_side || format.height > 2 * largest_side)
+        return Refusal("image size not between 1 and 1024 pixels a side");
+    format.height /= 2;
+    const int width = format.width;
+    const int height = format.height;
+    const std::size_t xor_at = format.bits_offset;
     const std::size_t and_row = (static_cast<std::size_t>(width) + 31) / 32 * 4;
-    const std::size_t table_at = header;
-    const std::size_t xor_at = table_at + 4 * colours;
-    const std::size_t and_at = xor_at + xor_row * height;
+    const std::size_t and_at = xor_at + format.row_bytes * height;
     if (and_at + and_row * height > size)
         return Refusal("image shorter than its bitmaps");
 
@@ -110,48 +111,25 @@ Result<IconPixels> decode_icon_pixels(const IconFileImage& image)
     out.width = width;
     out.height = height;
     out.argb.resize(static_cast<std::size_t>(width) * height);
-    const auto colour = [&](std::size_t index) -> std::uint32_t {
-        if (index >= colours)
-            return 0xFF000000;
-        const unsigned char* q = dib + table_at + 4 * index;  // blue, green, red, reserved
-        return 0xFF000000 | (std::uint32_t(q[2]) << 16) | (std::uint32_t(q[1]) << 8) | q[0];
+    decode_dib(format, dib, dib + xor_at, and_at - xor_at, out.argb.data(), static_cast<std::size_t>(width));
+    const auto alpha = [&](int x, int y) {  // the top byte of a plain 32-bit pixel
+        return dib[xor_at + format.row_bytes * (height - 1 - y) + 4 * static_cast<std::size_t>(x) + 3];
     };
     bool any_alpha = false;
+    if (format.bit_count == 32 && format.compression == BI_RGB)
+        for (int y = 0; y < height && !any_alpha; ++y)
+            for (int x = 0; x < width && !any_alpha; ++x)
+                any_alpha = alpha(x, y) != 0;
     for (int y = 0; y < height; ++y) {
-        const unsigned char* row = dib + xor_at + xor_row * (height - 1 - y);  // rows bottom up
+        const unsigned char* mask = dib + and_at + and_row * (height - 1 - y);  // rows bottom up
         std::uint32_t* line = out.argb.data() + static_cast<std::size_t>(y) * width;
         for (int x = 0; x < width; ++x) {
-            std::uint32_t pixel = 0;
-            switch (bits) {
-            case 1: pixel = colour((row[x / 8] >> (7 - x % 8)) & 1); break;
-            case 4: pixel = colour((row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xF); break;
-            case 8: pixel = colour(row[x]); break;
-            case 16: {  // 5-5-5
-                const unsigned v = read16(row + 2 * x);
-                const auto five = [](unsigned c) { return (c << 3) | (c >> 2); };
-                pixel = 0xFF000000 | (five((v >> 10) & 31) << 16) | (five((v >> 5) & 31) << 8) | five(v & 31);
-                break;
-            }
-            case 24:
-                pixel = 0xFF000000 | (std::uint32_t(row[3 * x + 2]) << 16) | (std::uint32_t(row[3 * x + 1]) << 8)
-                    | row[3 * x];
-                break;
-            default:
-                pixel = read32(row + 4 * x);
-                any_alpha = any_alpha || (pixel >> 24) != 0;
-                break;
-            }
-            line[x] = pixel;
-        }
-    }
-    if (bits == 32 && any_alpha)
-        return out;
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* mask = dib + and_at + and_row * (height - 1 - y);
-        std::uint32_t* line = out.argb.data() + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const bool transparent = (mask[x / 8] >> (7 - x % 8)) & 1;
-            line[x] = transparent ? 0 : (line[x] | 0xFF000000);
+            if (any_alpha)
+                line[x] |= static_cast<std::uint32_t>(alpha(x, y)) << 24;
+            else if ((mask[x / 8] >> (7 - x % 8)) & 1)
+                line[x] = 0;  // transparent
+            else
+                line[x] |= 0xFF000000;
         }
     }
     return out;

@@ -35,7 +35,7 @@ struct IconPixels {
                                       // image's own at 32 bits
 };
 
-// A DIB image: its XOR bitmap (1, 4, 8, 16, 24 or 32 bits, uncompressed) over its AND mask,
-// each half of the height the header gives. Transparent where the AND mask is set, except at
+// A DIB image: its XOR bitmap (1, 4, 8, 16, 24 or 32 bits, uncompressed; colours as every
+// DIB's, dib_decode.h) over its AND mask, each half of the height the header gives. Transparent where the AND mask is set, except at
 // 32 bits where any pixel has alpha: the alpha is used then.
 Result<IconPixels> decode_icon_pixels(const IconFileImage& image);

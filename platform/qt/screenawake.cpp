@@ -2,6 +2,7 @@
 
 #include "platform/qt/screen.h"
 #include "platform/qt/sessionbus.h"
+#include "platform/qt/x11connection.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -148,8 +149,7 @@ void Awake::hold()
     }
     // Qt's own connection to the X server: a connection of our own would cost its set-up
     // before the show's first frame.
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    m_display = x11 ? x11->display() : nullptr;
+    m_display = x11_display();
     if (m_display == nullptr)
         return;
     m_method = AwakeMethod::x11_reset;

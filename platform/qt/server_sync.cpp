@@ -1,5 +1,7 @@
 #include "platform/qt/server_sync.h"
 
+#include "platform/qt/x11connection.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 
@@ -12,8 +14,7 @@ bool sync_with_server()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11_connection();
     if (!connection)
         return false;
     // Any request with a reply will do: the reply comes after everything sent before it.

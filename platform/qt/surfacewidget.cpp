@@ -95,9 +95,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
     m_painting = QRegion();
     Surface surface{};
     const bool has_pixels = winuser::window_pixels(m_hwnd, &surface);
-    if (m_direct) {
-        if (!has_pixels)
-            surface = Surface{};
+    if (m_direct) {  // without pixels (an empty surface) the region is black
         if (m_direct->present(*this, surface, event->region()))
             return;
         // The window's visual is not the screen's: Qt's backing store shows it from now on.

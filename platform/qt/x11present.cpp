@@ -1,5 +1,7 @@
 #include "platform/qt/x11present.h"
 
+#include "platform/qt/x11connection.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -15,12 +17,6 @@ namespace screen {
 namespace {
 
 constexpr std::size_t largest_band_bytes = std::size_t{4} << 20;  // rows copied at a time
-
-xcb_connection_t* connection()
-{
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 const xcb_screen_t* default_screen(xcb_connection_t* c)
 {
@@ -74,7 +70,7 @@ bool X11Presenter::suits(const QWidget& widget)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || widget.devicePixelRatioF() != 1.0)
         return false;
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11_connection();
     const xcb_screen_t* screen = c ? default_screen(c) : nullptr;
     return screen != nullptr && images_suit(c) && visual_suits(*screen, screen->root_visual);
 }
@@ -82,7 +78,7 @@ bool X11Presenter::suits(const QWidget& widget)
 X11Presenter::~X11Presenter()
 {
     release_memory();
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11_connection();
     if (c != nullptr && m_gc != 0) {
         xcb_free_gc(c, m_gc);
         xcb_flush(c);
@@ -93,7 +89,7 @@ X11Presenter::~X11Presenter()
 // soon as the server holds it, so it goes when both let go, even if this process is killed.
 void X11Presenter::share_memory(const Surface& surface)
 {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11_connection();
     const xcb_query_extension_reply_t* shm = xcb_get_extension_data(c, &xcb_shm_id);
     if (shm == nullptr || !shm->present) {
         m_sharing_failed = true;
@@ -128,7 +124,7 @@ void X11Presenter::release_memory()
 {
     if (m_shared == nullptr)
         return;
-    if (xcb_connection_t* c = connection()) {
+    if (xcb_connection_t* c = x11_connection()) {
         xcb_shm_detach(c, m_segment);
         xcb_flush(c);
     }
@@ -139,7 +135,7 @@ void X11Presenter::release_memory()
 
 bool X11Presenter::present(const QWidget& widget, const Surface& surface, const QRegion& region)
 {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11_connection();
     if (c == nullptr)
         return false;
     const auto window = static_cast<xcb_window_t>(widget.winId());
@@ -197,7 +193,7 @@ void X11Presenter::put_shared(std::uint32_t window, const Surface& surface, cons
         const std::size_t at = static_cast<std::size_t>(y) * surface.stride + rect.x();
         std::memcpy(m_shared + at, surface.pixels + at, row_bytes);
     }
-    xcb_shm_put_image(connection(), window, m_gc, static_cast<std::uint16_t>(m_shared_stride),
+    xcb_shm_put_image(x11_connection(), window, m_gc, static_cast<std::uint16_t>(m_shared_stride),
                       static_cast<std::uint16_t>(m_shared_height), static_cast<std::uint16_t>(rect.x()),
                       static_cast<std::uint16_t>(rect.y()), static_cast<std::uint16_t>(rect.width()),
                       static_cast<std::uint16_t>(rect.height()), static_cast<std::int16_t>(rect.x()),
@@ -206,7 +202,7 @@ void X11Presenter::put_shared(std::uint32_t window, const Surface& surface, cons
 
 void X11Presenter::send_image(std::uint32_t window, const Surface& surface, const QRect& rect)
 {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11_connection();
     const std::size_t row_bytes = static_cast<std::size_t>(rect.width()) * 4;
     const std::size_t request_bytes = static_cast<std::size_t>(xcb_get_maximum_request_length(c)) * 4;
     const std::size_t room = std::min(request_bytes > 64 ? request_bytes - 64 : 0, largest_band_bytes);

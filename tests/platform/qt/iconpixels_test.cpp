@@ -172,7 +172,7 @@ TEST_F(IconPixelsTest, palette_depths_and_alpha_draw_as_qt_draws_them)
 TEST_F(IconPixelsTest, true_colour_depths_without_alpha_use_the_mask)
 {
     const auto same = [](std::uint32_t v) { return v & 0xFFFFFF; };
-    const auto five = [](std::uint32_t c) { return (c << 3) | (c >> 2); };
+    const auto five = [](std::uint32_t c) { return c << 3; };  // as every DIB's 5-bit channels
     const auto from_555 = [=](std::uint32_t v) {
         return five((v >> 10) & 31) << 16 | five((v >> 5) & 31) << 8 | five(v & 31);
     };
