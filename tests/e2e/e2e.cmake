@@ -19,3 +19,5 @@ tavrin_test(window_class_e2e_test SOURCES ${TEST_DIR}/window_class_e2e_test.cpp 
 add_dependencies(window_class_e2e_test tavrin tavrcfg)
 tavrin_test(setup_keyboard_e2e_test SOURCES ${TEST_DIR}/setup_keyboard_e2e_test.cpp DEPS tavrin_e2e)
 add_dependencies(setup_keyboard_e2e_test tavrcfg)
+tavrin_test(show_blanking_e2e_test SOURCES ${TEST_DIR}/show_blanking_e2e_test.cpp DEPS tavrin_e2e)
+add_dependencies(show_blanking_e2e_test tavrin)
