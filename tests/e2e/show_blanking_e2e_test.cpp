@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <csignal>
 
 namespace {
 
@@ -50,7 +51,17 @@ private:
     ::Window m_window = 0;
 };
 
-class ShowBlanking : public ProgramFixture {
+enum class Ending { key, sigterm };
+
+struct BlankingCase {
+    const char* name;
+    std::vector<std::string> server_options;
+    Ending ending;
+};
+
+void PrintTo(const BlankingCase& c, std::ostream* out) { *out << c.name; }
+
+class ShowBlanking : public ProgramFixture, public ::testing::WithParamInterface<BlankingCase> {
 protected:
     void SetUp() override
     {
@@ -75,38 +86,41 @@ protected:
     }
 };
 
-TEST_F(ShowBlanking, the_saver_stays_off_for_the_whole_show_and_works_again_after_it)
+TEST_P(ShowBlanking, the_saver_stays_off_for_the_whole_show_and_works_again_after_it)
 {
-    const struct {
-        const char* name;
-        std::vector<std::string> server_options;
-    } cases[] = {
-        {"the server suspends its saver", {}},
-        {"a server without the screen-saver extension", {"-extension", "MIT-SCREEN-SAVER"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        XServer x(640, 480, c.server_options);
-        ASSERT_TRUE(x.ok());
-        ASSERT_TRUE(set_short_saver(x));
-        {
-            RedWindow before(x);  // the saver does come on this server
-            ASSERT_TRUE(wait_until([&] { return shows(x, green); }, 15s)) << "no saver at all";
-        }
-        Process show;
-        ASSERT_TRUE(show.start({build_dir() + "/bin/tavrin"}, environment(x.display())));
-        ASSERT_TRUE(wait_until([&] { return shows(x, red); }, 30s)) << show.error_output();
-        const auto deadline = std::chrono::steady_clock::now() + held_for;
-        while (std::chrono::steady_clock::now() < deadline) {
-            ASSERT_TRUE(shows(x, red)) << "the saver came over the show";
-            ASSERT_TRUE(show.running()) << show.error_output();
-        }
-        ASSERT_TRUE(x.xdotool({"key", "space"}));
-        ASSERT_TRUE(show.wait(30s).has_value()) << "still running after a key";
-
-        RedWindow after(x);
-        EXPECT_TRUE(wait_until([&] { return shows(x, green); }, 15s)) << "no saver after the show";
+    const BlankingCase& c = GetParam();
+    XServer x(640, 480, c.server_options);
+    ASSERT_TRUE(x.ok());
+    ASSERT_TRUE(set_short_saver(x));
+    {
+        RedWindow before(x);  // the saver does come on this server
+        ASSERT_TRUE(wait_until([&] { return shows(x, green); }, 15s)) << "no saver at all";
     }
+    Process show;
+    ASSERT_TRUE(show.start({build_dir() + "/bin/tavrin"}, environment(x.display())));
+    ASSERT_TRUE(wait_until([&] { return shows(x, red); }, 30s)) << show.error_output();
+    const auto deadline = std::chrono::steady_clock::now() + held_for;
+    while (std::chrono::steady_clock::now() < deadline) {
+        ASSERT_TRUE(shows(x, red)) << "the saver came over the show";
+        ASSERT_TRUE(show.running()) << show.error_output();
+    }
+    if (c.ending == Ending::key)
+        ASSERT_TRUE(x.xdotool({"key", "space"}));
+    else
+        ASSERT_EQ(kill(show.pid(), SIGTERM), 0);
+    show.wait(30s);
+    ASSERT_FALSE(show.running()) << "still running after its end";
+
+    RedWindow after(x);
+    EXPECT_TRUE(wait_until([&] { return shows(x, green); }, 15s)) << "no saver after the show";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, ShowBlanking,
+    ::testing::Values(BlankingCase{"suspended", {}, Ending::key},
+                      BlankingCase{"suspended_until_killed", {}, Ending::sigterm},
+                      BlankingCase{"reset_without_the_extension", {"-extension", "MIT-SCREEN-SAVER"},
+                                   Ending::key}),
+    [](const ::testing::TestParamInfo<BlankingCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
