@@ -1,10 +1,10 @@
 // The built show holds the X server's screen saver off for as long as it runs, with a timeout
 // of three seconds set, and after it ends the saver works again: on a server that can suspend
 // its saver and on one without the screen-saver extension, where the show resets it.
-#include "e2e/process.h"
-#include "e2e/programfixture.h"
-#include "e2e/xserver.h"
-#include "e2e/xtools.h"
+#include "support/process.h"
+#include "support/programfixture.h"
+#include "support/xserver.h"
+#include "support/xtools.h"
 #include "support/bmpfixture.h"
 #include "support/files.h"
 
