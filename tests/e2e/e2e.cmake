@@ -1,6 +1,6 @@
 # End-to-end runs of the built programs under a private Xvfb.
 find_package(X11 REQUIRED)
-add_library(tavrin_e2e STATIC ${TEST_DIR}/process.cpp ${TEST_DIR}/xserver.cpp
+add_library(tavrin_e2e STATIC ${TEST_DIR}/process.cpp ${TEST_DIR}/xserver.cpp ${TEST_DIR}/waylandlog.cpp
     ${TEST_DIR}/programfixture.cpp ${TEST_DIR}/xtools.cpp ${TEST_DIR}/weston.cpp)
 target_include_directories(tavrin_e2e PUBLIC ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(tavrin_e2e PUBLIC X11::X11 X11::Xfixes tavrin_testsupport)
