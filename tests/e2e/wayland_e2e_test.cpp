@@ -2,10 +2,10 @@
 // covers the output with the pointer hidden and ends on a key; the setup dialog gets its
 // window frame from Qt's Wayland platform, closes on Escape, tells the compositor its fixed
 // size and outlives a maximize.
-#include "e2e/process.h"
-#include "e2e/programfixture.h"
-#include "e2e/waylandlog.h"
-#include "e2e/weston.h"
+#include "support/process.h"
+#include "support/programfixture.h"
+#include "support/waylandlog.h"
+#include "support/weston.h"
 #include "support/bmpfixture.h"
 #include "support/files.h"
 
