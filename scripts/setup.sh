@@ -6,9 +6,9 @@
 # Does nothing when everything is there; uses sudo when not run as root.
 set -euo pipefail
 
-# Building: compiler, CMake, Ninja, Qt Widgets with Qt's native interface (private headers),
-# the X11 headers (Xlib, XCB and its shared memory extension, the screen-saver extension) and
-# the Wayland client library with the protocol descriptions and their scanner, which the
+# Building: compiler, CMake, Ninja, Qt Widgets with Qt's platform headers, the X11 headers
+# (Xlib, XCB and its shared memory extension, the screen-saver extension) and the Wayland
+# client library with the protocols (xdg-shell, idle-inhibit) and their scanner, which the
 # screen layer uses.
 # Running: Qt's X11 platform comes with qt6-base; its Wayland platform is qt6-wayland.
 programs=(
