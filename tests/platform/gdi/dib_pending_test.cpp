@@ -1,11 +1,11 @@
 // A device bitmap converted as it is drawn is, for every reader, the bitmap converted at once:
 // after any sequence of partial copies, the copies and the whole bitmap hold what a full
 // conversion gives.
-#include "platform/gdi/bmp_builder.h"
+#include "support/bmp_builder.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/globalmem.h"
 #include "platform/kernel/globalmem_cache.h"
-#include "pixels.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,10 @@ struct DibBlock {
           bytes(static_cast<BYTE*>(GlobalLock(handle))), size(dib.size())
     {
         std::memcpy(bytes, dib.data(), dib.size());
-        EXPECT_EQ(parse_dib_format(bytes, size, &format), nullptr);
+        const Result<DibFormat> parsed = parse_dib_format(bytes, size);
+        EXPECT_TRUE(parsed.ok());
+        if (parsed.ok())
+            format = parsed.value();
     }
     ~DibBlock()
     {
