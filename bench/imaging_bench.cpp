@@ -9,7 +9,7 @@
 #include "bench/fresh_runs.h"
 #include "imaging/bmpimage.h"
 #include "platform/gdi/gdi.h"
-#include "platform/qt/bmp_reference.h"
+#include "support/bmp_reference.h"
 #include "support/process_memory.h"
 
 #include <algorithm>

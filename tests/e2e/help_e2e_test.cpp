@@ -1,10 +1,10 @@
 // The built setup program's help window under a private X server, with and without a window
 // manager: it opens beside the dialog, Escape and the close button close it, and the dialog
 // stays usable while it is open.
-#include "e2e/process.h"
-#include "e2e/programfixture.h"
-#include "e2e/xserver.h"
-#include "e2e/xwindows.h"
+#include "support/process.h"
+#include "support/programfixture.h"
+#include "support/xserver.h"
+#include "support/xwindows.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The built programs under a Wayland compositor (weston, nested in a private Xvfb): the show
 // covers the output with the pointer hidden and ends on a key; the setup dialog gets its
 // window frame from Qt's Wayland platform and closes on Escape.
-#include "e2e/process.h"
-#include "e2e/programfixture.h"
-#include "e2e/weston.h"
+#include "support/process.h"
+#include "support/programfixture.h"
+#include "support/weston.h"
 #include "support/bmpfixture.h"
 #include "support/files.h"
 

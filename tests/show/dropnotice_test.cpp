@@ -1,6 +1,6 @@
 // What the show says when it drops pictures: the real show window reads real files, and its
 // standard error names each dropped picture with the reason in words.
-#include "platform/gdi/bmp_builder.h"
+#include "support/bmp_builder.h"
 #include "show/dropnotice.h"
 #include "show/showtest.h"
 #include "support/bmpfixture.h"

@@ -1,8 +1,8 @@
-#include "platform/gdi/bmp_builder.h"
+#include "support/bmp_builder.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/globalmem.h"
 #include "platform/kernel/globalmem_cache.h"
-#include "pixels.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 

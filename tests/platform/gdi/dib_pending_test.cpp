@@ -1,11 +1,11 @@
 // A device bitmap converted as it is drawn is, for every reader, the bitmap converted at once:
 // after any sequence of partial copies, the copies and the whole bitmap hold what a full
 // conversion gives.
-#include "platform/gdi/bmp_builder.h"
+#include "support/bmp_builder.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/globalmem.h"
 #include "platform/kernel/globalmem_cache.h"
-#include "pixels.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 
