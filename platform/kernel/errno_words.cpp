@@ -41,7 +41,6 @@ Refusal::Kind error_kind(int error)
     case EISDIR: return Kind::not_a_file;
     case ELOOP:
     case ENAMETOOLONG: return Kind::bad_name;
-    case ENOMEM: return Kind::no_memory;
     default: return Kind::io;
     }
 }

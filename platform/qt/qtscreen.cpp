@@ -28,7 +28,10 @@ public:
         return saver() ? screen::saver_window_rect() : screen::screen_geometry();
     }
 
-    bool create_window(const port::NativeSpec& spec) override { return screen::native_create(spec); }
+    std::unique_ptr<port::NativeWindow> create_window(const port::NativeSpec& spec) override
+    {
+        return screen::native_create(spec);
+    }
     void destroy_window(HWND hwnd) override
     {
         if (auto* list = control_widget<ListBoxWidget>(hwnd))

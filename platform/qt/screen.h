@@ -13,6 +13,7 @@
 #include "platform/wintypes.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace screen {
@@ -27,7 +28,8 @@ RECT screen_geometry();  // the primary screen, in screen coordinates
 using port::NativeShow;
 using port::NativeSpec;
 
-bool native_create(const NativeSpec& spec);  // false: no screen, or the factory refused
+// Null when there is no screen or the factory refused.
+std::unique_ptr<port::NativeWindow> native_create(const NativeSpec& spec);
 void native_destroy(HWND hwnd);
 void native_show(HWND hwnd, NativeShow how);
 void native_set_geometry(HWND hwnd, RECT rect);

@@ -36,7 +36,7 @@ public:
 
     bool start(std::string*) override { return true; }
     RECT geometry() override { return screen_rect; }
-    bool create_window(const port::NativeSpec& spec) override;
+    std::unique_ptr<port::NativeWindow> create_window(const port::NativeSpec& spec) override;
     void destroy_window(HWND hwnd) override { windows.erase(hwnd); }
     void show_window(HWND hwnd, port::NativeShow how) override;
     void move_window(HWND hwnd, RECT rect) override { windows[hwnd].rect = rect; }

@@ -15,7 +15,7 @@ public:
         return false;
     }
     RECT geometry() override { return RECT{0, 0, 640, 480}; }
-    bool create_window(const NativeSpec&) override { return false; }
+    std::unique_ptr<NativeWindow> create_window(const NativeSpec&) override { return nullptr; }
     void destroy_window(HWND) override {}
     void show_window(HWND, NativeShow) override {}
     void move_window(HWND, RECT) override {}

@@ -51,7 +51,10 @@ struct DibBlock {
           bytes(static_cast<BYTE*>(GlobalLock(handle))), size(dib.size())
     {
         std::memcpy(bytes, dib.data(), dib.size());
-        EXPECT_EQ(parse_dib_format(bytes, size, &format), nullptr);
+        const Result<DibFormat> parsed = parse_dib_format(bytes, size);
+        EXPECT_TRUE(parsed.ok());
+        if (parsed.ok())
+            format = parsed.value();
     }
     ~DibBlock()
     {
