@@ -3,6 +3,7 @@
 #include "platform/qt/appidentity.h"
 #include "platform/qt/scalepolicy.h"
 #include "platform/qt/sessionbus.h"
+#include "platform/qt/showrole.h"
 #include "platform/user/port/loopsignal.h"
 
 #include <QAbstractEventDispatcher>
@@ -55,7 +56,9 @@ xcb_connection_t* asking_connection = nullptr;
 
 bool configured_display(std::string* why)
 {
-    if (has_env("QT_QPA_PLATFORM") || has_env("WAYLAND_DISPLAY"))
+    // a saver draws into a window of the X server, whatever the desktop's platform
+    const bool x11_only = show_role() == ShowRole::saver;
+    if (!x11_only && (has_env("QT_QPA_PLATFORM") || has_env("WAYLAND_DISPLAY")))
         return true;
     if (!has_env("DISPLAY")) {
         *why = "cannot open the display: is DISPLAY or WAYLAND_DISPLAY set?";
@@ -94,6 +97,8 @@ bool screen_start(std::string* why)
     }
     if (!configured_display(why))
         return false;
+    if (show_role() == ShowRole::saver)
+        qputenv("QT_QPA_PLATFORM", "xcb");
     never_launch_a_session_bus();
     previous_handler = qInstallMessageHandler(fatal_ends_cleanly);
     // the command line is the program's own, never options for Qt
