@@ -13,12 +13,12 @@ namespace {
 
 class QtScreen final : public port::Screen {
 public:
-    bool start(std::string* why) override
+    Result<void> start() override
     {
-        if (!screen::screen_start(why))
-            return false;
+        if (Result<void> started = screen::screen_start(); !started.ok())
+            return started;
         register_control_widgets();
-        return true;
+        return {};
     }
     RECT geometry() override { return screen::screen_geometry(); }
 

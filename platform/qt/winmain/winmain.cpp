@@ -29,9 +29,8 @@ int main(int argc, char** argv)
     set_program_name(program_identity.name);
     screen::set_application_identity(program_identity.name);
     install_qt_screen();
-    std::string why;
-    if (!qt_screen().start(&why)) {
-        std::fprintf(stderr, "%s: %s\n", program_identity.name, why.c_str());
+    if (const Result<void> started = qt_screen().start(); !started.ok()) {
+        std::fprintf(stderr, "%s: %s\n", program_identity.name, started.refusal().reason().c_str());
         return no_main_window;
     }
     static char command_line[] = "";
