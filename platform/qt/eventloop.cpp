@@ -3,6 +3,7 @@
 #include "platform/qt/appidentity.h"
 #include "platform/qt/scalepolicy.h"
 #include "platform/qt/sessionbus.h"
+#include "platform/qt/showrole.h"
 #include "platform/user/port/loopsignal.h"
 
 #include <QAbstractEventDispatcher>
@@ -55,7 +56,9 @@ xcb_connection_t* asking_connection = nullptr;
 
 Result<void> configured_display()
 {
-    if (has_env("QT_QPA_PLATFORM") || has_env("WAYLAND_DISPLAY"))
+    // a saver draws into a window of the X server, whatever the desktop's platform
+    const bool x11_only = show_role() == ShowRole::saver;
+    if (!x11_only && (has_env("QT_QPA_PLATFORM") || has_env("WAYLAND_DISPLAY")))
         return {};
     if (!has_env("DISPLAY"))
         return Refusal(Refusal::Kind::unavailable,
@@ -88,6 +91,8 @@ Result<void> screen_start()
     }
     if (Result<void> display = configured_display(); !display.ok())
         return display;
+    if (show_role() == ShowRole::saver)
+        qputenv("QT_QPA_PLATFORM", "xcb");
     never_launch_a_session_bus();
     previous_handler = qInstallMessageHandler(fatal_ends_cleanly);
     // the command line is the program's own, never options for Qt
