@@ -47,11 +47,12 @@ built_for_gui() {
 }
 
 echo "== house rules"
-# Qt's headers belong to the Qt screen (platform/qt) and to the tests that run on it.
+# Qt's headers belong to the Qt screen (platform/qt), the tests that run on it and the
+# benchmarks, which run on it and measure against Qt itself.
 misplaced=()
 while read -r file; do
     case "$file" in
-        platform/qt/* | tests/platform/qt/*) ;;
+        platform/qt/* | tests/platform/qt/* | bench/*) ;;
         tests/*) built_for_gui "$file" || misplaced+=("$file") ;;
         *) misplaced+=("$file") ;;
     esac
