@@ -106,6 +106,30 @@ TEST_P(HelpWindow, opens_beside_the_dialog_closes_on_escape_and_close_and_leaves
         << read_file(ini());
 }
 
+// What the window manager is told of a window's size: "W by H" after `what`.
+std::string size_hint(const std::string& display, unsigned long window, const std::string& what)
+{
+    auto env = base_environment();
+    env["DISPLAY"] = display;
+    const std::string hints = run({"xprop", "-id", std::to_string(window), "WM_NORMAL_HINTS"}, env).out;
+    const std::size_t at = hints.find(what + ": ");
+    return at == std::string::npos ? "" : hints.substr(at + what.size() + 2,
+                                                        hints.find('\n', at) - at - what.size() - 2);
+}
+
+TEST_P(HelpWindow, dialog_and_help_tell_the_window_manager_their_fixed_size)
+{
+    ASSERT_TRUE(keys_to(dialog_title, {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"}));
+    ASSERT_TRUE(wait_until([&] { return help_open(); }, 20s)) << setup.error_output();
+    for (const std::string& title : {dialog_title, help_title}) {
+        SCOPED_TRACE(title);
+        const ClientWindow w = window(title);
+        const std::string size = std::to_string(w.client.width) + " by " + std::to_string(w.client.height);
+        EXPECT_EQ(size_hint(x->display(), w.id, "program specified minimum size"), size);
+        EXPECT_EQ(size_hint(x->display(), w.id, "program specified maximum size"), size);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Desks, HelpWindow,
                          ::testing::Values(Desk{"bare_x_server", false, 1024, 768},
                                            Desk{"twm", true, 1024, 768},
