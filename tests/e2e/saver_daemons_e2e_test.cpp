@@ -21,9 +21,10 @@ using namespace std::chrono_literals;
 
 constexpr std::uint32_t red = 0xFF0000;
 
-// A running show of this build on `display`, as the daemon started it.
-struct ShowProcess {
+// A running program on the test's display, as a daemon started it.
+struct DisplayProcess {
     int pid;
+    std::string program;       // argv[0]
     std::string command_line;  // its arguments, separated by spaces
     std::string saver_window;  // XSCREENSAVER_WINDOW, empty when not set
 };
@@ -39,11 +40,11 @@ std::vector<std::string> nul_separated(const std::string& bytes)
     return parts;
 }
 
-// Shows that are alive (a zombie has ended: only its parent has not looked yet).
-std::vector<ShowProcess> running_shows(const std::string& display)
+// Processes alive with `display` in their environment (a zombie has ended: only its parent
+// has not looked yet).
+std::vector<DisplayProcess> processes_on(const std::string& display)
 {
-    std::vector<ShowProcess> found;
-    const std::string program = build_dir() + "/bin/tavrin";
+    std::vector<DisplayProcess> found;
     DIR* proc = opendir("/proc");
     while (dirent* entry = proc ? readdir(proc) : nullptr) {
         if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
@@ -51,9 +52,9 @@ std::vector<ShowProcess> running_shows(const std::string& display)
         const std::string folder = std::string("/proc/") + entry->d_name;
         const std::vector<std::string> argv = nul_separated(read_file(folder + "/cmdline"));
         const std::string stat = read_file(folder + "/stat");
-        if (argv.empty() || argv[0] != program || stat.find(") Z") != std::string::npos)
+        if (argv.empty() || stat.find(") Z") != std::string::npos)
             continue;
-        ShowProcess show{std::atoi(entry->d_name), {}, {}};
+        DisplayProcess show{std::atoi(entry->d_name), argv[0], {}, {}};
         bool on_display = false;
         for (const std::string& variable : nul_separated(read_file(folder + "/environ"))) {
             // a daemon may name the screen too (":1.0")
@@ -71,6 +72,26 @@ std::vector<ShowProcess> running_shows(const std::string& display)
         closedir(proc);
     return found;
 }
+
+std::vector<DisplayProcess> running_shows(const std::string& display)
+{
+    std::vector<DisplayProcess> shows;
+    for (const DisplayProcess& process : processes_on(display))
+        if (process.program == build_dir() + "/bin/tavrin")
+            shows.push_back(process);
+    return shows;
+}
+
+// What a daemon leaves when it is stopped from outside (xsecurelock's process-group
+// placeholders, say) goes with the test's display, however the test ends.
+struct LeftoversEnded {
+    const XServer& x;
+    ~LeftoversEnded()
+    {
+        for (const DisplayProcess& process : processes_on(x.display()))
+            kill(process.pid, SIGKILL);
+    }
+};
 
 class SaverDaemon : public ProgramFixture {
 protected:
@@ -121,6 +142,7 @@ TEST_F(SaverDaemon, xscreensaver_shows_it_in_its_window_and_ends_it_on_deactivat
 {
     XServer x(1024, 768);
     ASSERT_TRUE(x.ok());
+    const LeftoversEnded leftovers{x};
     write_file(temp / ".xscreensaver", "mode: one\nselected: 0\nlock: False\nfade: False\n"
                                        "unfade: False\nsplash: False\ntimeout: 0:30:00\n"
                                        "programs: " + show_program() + " -root \\n\n");
@@ -133,7 +155,7 @@ TEST_F(SaverDaemon, xscreensaver_shows_it_in_its_window_and_ends_it_on_deactivat
     ASSERT_TRUE(command(x, {"xscreensaver-command", "-activate"}));
 
     EXPECT_TRUE(shows_picture_at(x, {{0, 0, 1024, 768}})) << daemon.error_output();
-    const std::vector<ShowProcess> shows = running_shows(x.display());
+    const std::vector<DisplayProcess> shows = running_shows(x.display());
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_EQ(shows[0].command_line, "--root");  // the daemon's spelling of -root
     EXPECT_NE(shows[0].saver_window, "");
@@ -152,6 +174,7 @@ TEST_F(SaverDaemon, xsecurelock_shows_it_on_each_monitor)
     const std::vector<Monitor> monitors{{0, 0, 1024, 768}, {1024, 0, 1024, 768}};
     XServer x(2048, 768);
     ASSERT_TRUE(x.ok());
+    const LeftoversEnded leftovers{x};
     ASSERT_TRUE(set_monitors(x, monitors));
     ASSERT_TRUE(user().own(temp.path()));
     auto env = environment(x.display());
@@ -160,9 +183,9 @@ TEST_F(SaverDaemon, xsecurelock_shows_it_on_each_monitor)
     ASSERT_TRUE(locker.start({"xsecurelock"}, env, {Stream::discarded, Stream::captured}, &user()));
 
     EXPECT_TRUE(shows_picture_at(x, monitors)) << locker.error_output();
-    const std::vector<ShowProcess> shows = running_shows(x.display());
+    const std::vector<DisplayProcess> shows = running_shows(x.display());
     ASSERT_EQ(shows.size(), 2u) << "one show for each monitor";
-    for (const ShowProcess& show : shows) {
+    for (const DisplayProcess& show : shows) {
         EXPECT_FALSE(show.saver_window.empty());
         EXPECT_NE(show.saver_window.rfind("0x", 0), 0u) << "in decimal: " << show.saver_window;
     }
