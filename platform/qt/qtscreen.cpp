@@ -15,12 +15,12 @@ namespace {
 
 class QtScreen final : public port::Screen {
 public:
-    bool start(std::string* why) override
+    Result<void> start() override
     {
-        if (!screen::screen_start(why))
-            return false;
+        if (Result<void> started = screen::screen_start(); !started.ok())
+            return started;
         register_control_widgets();
-        return true;
+        return {};
     }
     // A saver draws into the daemon's window: that is all the screen it has.
     RECT geometry() override

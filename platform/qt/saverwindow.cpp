@@ -125,58 +125,52 @@ xcb_window_t display_root(xcb_connection_t* c)
 
 // Checks the window and selects its size, exposure and end for this client, beside whatever
 // Qt selects there (on the root window, say).
-bool watch(xcb_connection_t* c, xcb_window_t id, xcb_window_t root, std::string* why)
+Result<void> watch(xcb_connection_t* c, xcb_window_t id, xcb_window_t root)
 {
+    using Kind = Refusal::Kind;
     const std::string name = "window " + hex(id);
     xcb_get_window_attributes_reply_t* attributes =
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
     xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
     std::unique_ptr<void, decltype(&std::free)> keep_attributes(attributes, &std::free);
     std::unique_ptr<void, decltype(&std::free)> keep_geometry(geometry, &std::free);
-    if (attributes == nullptr || geometry == nullptr) {
-        *why = "there is no " + name + " on the display to draw in";
-        return false;
-    }
-    if (geometry->root != root) {
-        *why = name + " is on another screen than the display's (DISPLAY names the screen)";
-        return false;
-    }
-    if (!X11Presenter::window_suits(id)) {
-        *why = name + " has a kind of pixels the show cannot draw (24-bit true colour only)";
-        return false;
-    }
+    if (attributes == nullptr || geometry == nullptr)
+        return Refusal(Kind::not_found, "there is no " + name + " on the display to draw in");
+    if (geometry->root != root)
+        return Refusal(Kind::bad_argument,
+                       name + " is on another screen than the display's (DISPLAY names the screen)");
+    if (!X11Presenter::window_suits(id))
+        return Refusal(Kind::unsupported,
+                       name + " has a kind of pixels the show cannot draw (24-bit true colour only)");
     const std::uint32_t mask = attributes->your_event_mask | watched_events;
     if (xcb_generic_error_t* error =
             xcb_request_check(c, xcb_change_window_attributes_checked(c, id, XCB_CW_EVENT_MASK, &mask))) {
         std::free(error);
-        *why = name + " went away before the show could draw in it";
-        return false;
+        return Refusal(Kind::not_found, name + " went away before the show could draw in it");
     }
     SaverWindow& w = saver();
     w.id = id;
     w.width = geometry->width;
     w.height = geometry->height;
-    return true;
+    return {};
 }
 
 }  // namespace
 
-bool open_saver_window(std::string* why)
+Result<void> open_saver_window()
 {
     xcb_connection_t* c = x11_connection();
-    if (c == nullptr) {
-        *why = "a screen saver's window needs an X display";
-        return false;
-    }
+    if (c == nullptr)
+        return Refusal(Refusal::Kind::unavailable, "a screen saver's window needs an X display");
     const xcb_window_t root = display_root(c);
     const SaverTarget& target = saver_target();
-    if (!watch(c, target.root ? root : target.id, root, why))
-        return false;
+    if (Result<void> watched = watch(c, target.root ? root : target.id, root); !watched.ok())
+        return watched;
     static SaverEvents events;
     QCoreApplication::instance()->installNativeEventFilter(&events);
     saver().presenter = std::make_unique<X11Presenter>();
     end_on_signals(end_show);
-    return true;
+    return {};
 }
 
 RECT saver_window_rect() { return RECT{0, 0, saver().width, saver().height}; }

@@ -10,6 +10,7 @@
 // the surface, and the window's end ends the show, as SIGTERM, SIGINT and SIGHUP do.
 #pragma once
 
+#include "platform/refusal.h"
 #include "platform/wintypes.h"
 
 #include <string>
@@ -17,8 +18,8 @@
 namespace screen {
 
 // Once the screen runs: checks the saver target (showrole.h) on the server and starts
-// watching it. False, with the reason in the user's words, when it cannot be drawn in.
-bool open_saver_window(std::string* why);
+// watching it. Refused, with the reason in the user's words, when it cannot be drawn in.
+Result<void> open_saver_window();
 RECT saver_window_rect();  // {0, 0, width, height} of the window as it is now
 
 // The window layer's covering window `hwnd` draws into the saver window from now on, until

@@ -54,14 +54,18 @@ int main(int argc, char** argv)
     set_program_name(program_identity.name);
     screen::set_application_identity(program_identity.name);
     install_qt_screen();
-    std::string why;
-    if (!qt_screen().start(&why)) {
-        std::fprintf(stderr, "%s: %s\n", program_identity.name, why.c_str());
+    const auto say = [&](const Refusal& refusal) {
+        std::fprintf(stderr, "%s: %s\n", program_identity.name, refusal.reason().c_str());
+    };
+    if (const Result<void> started = qt_screen().start(); !started.ok()) {
+        say(started.refusal());
         return no_main_window;
     }
-    if (screen::show_role() == screen::ShowRole::saver && !screen::open_saver_window(&why)) {
-        std::fprintf(stderr, "%s: %s\n", program_identity.name, why.c_str());
-        return unusable_saver_window;
+    if (screen::show_role() == screen::ShowRole::saver) {
+        if (const Result<void> opened = screen::open_saver_window(); !opened.ok()) {
+            say(opened.refusal());
+            return unusable_saver_window;
+        }
     }
     static char command_line[] = "";
     const int status = WinMain(program_instance, nullptr, command_line, SW_SHOWNORMAL);
