@@ -28,7 +28,7 @@ tests=(
 )
 # Benchmarks only, never a run-time dependency: the image viewer whose start and slide show
 # the show's benchmarks measure beside ours.
-bench=(feh)
+bench=(feh stress-ng)
 
 wanted=("${programs[@]}")
 purpose="building and running the programs"

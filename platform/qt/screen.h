@@ -18,9 +18,10 @@
 
 namespace screen {
 
-// Starts Qt's application object when there is none. False, with the reason, when no display
-// is configured (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) or the platform did not start.
-bool screen_start(std::string* why);
+// Starts Qt's application object when there is none. Refused, with the reason, when no
+// display is configured (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) or the platform did
+// not start.
+Result<void> screen_start();
 bool screen_running();
 
 RECT screen_geometry();  // the primary screen, in screen coordinates

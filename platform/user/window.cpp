@@ -63,9 +63,8 @@ HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD
     WindowRecord* parent_record = find_window(parent);
     if ((style & WS_CHILD) && parent_record == nullptr)
         return fail("child window without a live parent");
-    std::string why;
-    if (!port::the_screen().start(&why))
-        return fail(why);
+    if (const Result<void> started = port::the_screen().start(); !started.ok())
+        return fail(started.refusal().reason());
 
     auto record = make_record(window_class, window_name, style, ex_style);
     record->parent = parent_record ? parent : nullptr;

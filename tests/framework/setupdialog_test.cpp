@@ -52,8 +52,8 @@ class SetupDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string why;
-        ASSERT_TRUE(screen::screen_start(&why)) << why;
+        const Result<void> started = screen::screen_start();
+        ASSERT_TRUE(started.ok()) << started.refusal().reason();
         m_app = std::make_unique<SetupApp>();
         m_app->InitInstance();
         ASSERT_EQ(m_app->Status, 0) << window_error();

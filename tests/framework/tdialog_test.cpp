@@ -145,8 +145,8 @@ class TDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string why;
-        ASSERT_TRUE(screen::screen_start(&why)) << why;
+        const Result<void> started = screen::screen_start();
+        ASSERT_TRUE(started.ok()) << started.refusal().reason();
         register_form();
         log = Log{};
     }

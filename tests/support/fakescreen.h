@@ -34,7 +34,7 @@ public:
     int message_box_choice = 0;  // the button id every box returns
     RECT screen_rect{0, 0, 1024, 768};
 
-    bool start(std::string*) override { return true; }
+    Result<void> start() override { return {}; }
     RECT geometry() override { return screen_rect; }
     std::unique_ptr<port::NativeWindow> create_window(const port::NativeSpec& spec) override;
     void destroy_window(HWND hwnd) override { windows.erase(hwnd); }

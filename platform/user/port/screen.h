@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/gdi/surface.h"
+#include "platform/refusal.h"
 #include "platform/user/port/controlstate.h"
 #include "platform/user/port/messagebox.h"
 #include "platform/wintypes.h"
@@ -46,8 +47,8 @@ class Screen {
 public:
     virtual ~Screen() = default;
 
-    // Starting: false, with the reason, when there is no display to show windows on.
-    virtual bool start(std::string* why) = 0;
+    // Starting: refused, with the reason, when there is no display to show windows on.
+    virtual Result<void> start() = 0;
     virtual RECT geometry() = 0;  // the primary screen, in screen coordinates
 
     // Native windows, one per HWND: null when the screen cannot make it. destroy_window comes

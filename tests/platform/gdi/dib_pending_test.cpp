@@ -186,6 +186,39 @@ TEST(DibPending, every_reader_sees_the_fully_converted_bitmap)
     }
 }
 
+// A copy to another place takes the pending pixels straight from the DIB: exactly the copied
+// rectangle changes, with what a full conversion gives, wherever a span starts inside a byte.
+TEST(DibPending, a_copy_elsewhere_writes_exactly_its_rectangle)
+{
+    const RECT parts[] = {{3, 1, 4, 2}, {5, 2, 38, 15}, {7, 0, 9, H}, {0, 4, W, 5}, {41, 16, W, H}};
+    constexpr POINT at{11, 6};  // where the part's corner lands in the target
+    constexpr std::uint32_t sentinel = 0x00ABCDEF;
+    for (const NamedDib& picture : pictures()) {
+        const DibBlock dib(dib_bytes(picture.spec));
+        HBITMAP eager = dib.make(Conversion::now);
+        const std::vector<std::uint32_t> want = pixels_of(eager);
+        DeleteObject(eager);
+        for (const RECT& r : parts) {
+            SCOPED_TRACE(testing::Message() << picture.name << ", from " << r.left << "," << r.top);
+            HBITMAP lazy = dib.make(Conversion::when_drawn);
+            HDC from = CreateCompatibleDC(nullptr);
+            HGDIOBJ old = SelectObject(from, lazy);
+            MemoryDc to(W + 20, H + 20, sentinel);
+            BitBlt(to.dc, at.x, at.y, r.right - r.left, r.bottom - r.top, from, r.left, r.top, SRCCOPY);
+            for (int y = 0; y < H + 20; ++y)
+                for (int x = 0; x < W + 20; ++x) {
+                    const int sx = x - at.x + r.left, sy = y - at.y + r.top;
+                    const bool inside = sx >= r.left && sx < r.right && sy >= r.top && sy < r.bottom;
+                    ASSERT_EQ(to.at(x, y), inside ? want[sy * W + sx] : sentinel) << x << "," << y;
+                }
+            SelectObject(from, old);
+            DeleteDC(from);
+            EXPECT_EQ(pixels_of(lazy), want);
+            DeleteObject(lazy);
+        }
+    }
+}
+
 // A run-length bitmap's rows are written whole when first read: memory that held another
 // picture shows nothing of it where no run lands.
 TEST(DibPending, rle_rows_are_black_where_no_run_lands_in_recycled_memory)

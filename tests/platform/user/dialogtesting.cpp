@@ -47,9 +47,9 @@ void add_resource(ResourceType type, const char* name, unsigned id, std::string 
 
 bool start_screen()
 {
-    std::string why;
-    const bool started = screen::screen_start(&why);
-    EXPECT_TRUE(started) << why;
+    const Result<void> start = screen::screen_start();
+    const bool started = start.ok();
+    EXPECT_TRUE(started) << start.refusal().reason();
     return started;
 }
 
