@@ -52,7 +52,7 @@ bool set_monitors(const XServer& x, const std::vector<Monitor>& monitors)
         run_x_tool(x, {"xrandr", "--delmonitor", name});  // the server's own one cannot go: ignored
     for (std::size_t i = 0; i < monitors.size(); ++i) {
         // the first monitor takes Xvfb's one output, which is primary
-        if (!run_x_tool(x, {"xrandr", "--setmonitor", "M" + std::to_string(i),
+        if (!run_x_tool(x, {"xrandr", "--setmonitor", std::string("M").append(std::to_string(i)),
                             monitor_geometry(monitors[i]), i == 0 ? "screen" : "none"}))
             return false;
     }
