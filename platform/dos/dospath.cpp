@@ -69,10 +69,11 @@ std::vector<std::string_view> split_components(std::string_view text)
     return pieces;
 }
 
-Resolution refuse(const char* why)
+Resolution refuse(PathFailure failure, const char* why)
 {
     Resolution result;
     result.error = why;
+    result.failure = failure;
     return result;
 }
 
@@ -81,19 +82,19 @@ Resolution refuse(const char* why)
 Resolution resolve_path(std::string_view text, LastComponent last)
 {
     if (text.size() > max_dos_path)
-        return refuse("path longer than 259 characters");
+        return refuse(PathFailure::too_long, "path longer than 259 characters");
     if (has_control_character(text))
-        return refuse("control character in path");
+        return refuse(PathFailure::bad_name, "control character in path");
     int drive = current_drive();
     if (text.size() >= 2 && text[1] == ':') {
         if (!is_ascii_letter(text[0]))
-            return refuse("drive is not a letter");
+            return refuse(PathFailure::bad_drive, "drive is not a letter");
         drive = ascii_upper(text[0]) - 'A';
         text.remove_prefix(2);
     }
     const std::string root = drive_root(drive);
     if (root.empty())
-        return refuse("drive not mapped");
+        return refuse(PathFailure::bad_drive, "drive not mapped");
 
     Resolution result;
     ResolvedPath& path = result.path;
@@ -102,14 +103,14 @@ Resolution resolve_path(std::string_view text, LastComponent last)
         path.components = current_directory(drive);
     path.kind = inspect_entry(join_host(root, path.components)).kind;
     if (path.kind != EntryKind::folder)
-        return refuse("starting folder does not exist");
+        return refuse(PathFailure::not_found, "starting folder does not exist");
 
     const std::vector<std::string_view> pieces = split_components(text);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const std::string_view piece = pieces[i];
         const bool is_last = i + 1 == pieces.size();
         if (path.kind != EntryKind::folder)
-            return refuse("a component before the last is not a folder");
+            return refuse(PathFailure::not_a_folder, "a component before the last is not a folder");
         if (piece == ".")
             continue;
         if (piece == "..") {
@@ -124,12 +125,12 @@ Resolution resolve_path(std::string_view text, LastComponent last)
             path.components.emplace_back(piece);
             path.kind = EntryKind::missing;
         } else {
-            return refuse("no such file or folder");
+            return refuse(PathFailure::not_found, "no such file or folder");
         }
     }
     path.dos_path = join_dos(drive, path.components);
     if (path.dos_path.size() > max_dos_path)
-        return refuse("resolved path longer than 259 characters");
+        return refuse(PathFailure::too_long, "resolved path longer than 259 characters");
     path.host_path = join_host(root, path.components);
     return result;
 }

@@ -33,9 +33,13 @@ struct ResolvedPath {
     EntryKind kind = EntryKind::missing;  // missing when the last component is new
 };
 
+// What kept a path from naming an entry, for callers that tell the user in their own words.
+enum class PathFailure { none, too_long, bad_name, bad_drive, not_found, not_a_folder };
+
 struct Resolution {
     ResolvedPath path;
     const char* error = nullptr;  // why the path names nothing; null on success
+    PathFailure failure = PathFailure::none;
     explicit operator bool() const { return error == nullptr; }
 };
 

@@ -1,0 +1,96 @@
+#include "platform/dos/folderentry.h"
+
+#include <cerrno>
+#include <optional>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dos {
+namespace {
+
+Refusal unresolved(const Resolution& resolution)
+{
+    switch (resolution.failure) {
+    case PathFailure::too_long: return Refusal("its full name would be longer than 259 characters");
+    case PathFailure::bad_name: return Refusal("its name holds a control character");
+    case PathFailure::bad_drive: return Refusal("its drive is not mapped");
+    case PathFailure::not_found: return Refusal("it does not exist (any more)");
+    case PathFailure::not_a_folder: return Refusal("it is not a folder");
+    case PathFailure::none: break;
+    }
+    return Refusal(resolution.error ? resolution.error : "it cannot be found");
+}
+
+Refusal system_refusal(int error)
+{
+    if (error == EACCES || error == EPERM)
+        return Refusal("you are not allowed to read it");
+    if (error == ENOENT)
+        return Refusal("it does not exist (any more)");
+    return Refusal(std::string("the system cannot read it: ") + std::strerror(error));
+}
+
+// Reading the names needs read permission on the folder; looking at each entry (its kind,
+// its size) needs search permission too. Asked of the system, so a privileged process is
+// not refused what it may do.
+std::optional<Refusal> unreadable(const std::string& host_folder)
+{
+    const int fd = open(host_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return system_refusal(errno);
+    close(fd);
+    if (faccessat(AT_FDCWD, host_folder.c_str(), X_OK, AT_EACCESS) != 0)
+        return errno == EACCES ? Refusal("you are not allowed to open what it holds")
+                               : system_refusal(errno);
+    return std::nullopt;
+}
+
+std::string dos_prefix(const ResolvedPath& folder, std::size_t count)
+{
+    std::string text{static_cast<char>('A' + folder.drive), ':', '\\'};
+    for (std::size_t i = 0; i < count; ++i)
+        text += (i > 0 ? "\\" : "") + folder.components[i];
+    return text;
+}
+
+// The folder leading to `folder` that is the same folder as it, reached again through a
+// link; nullopt when there is none.
+std::optional<std::string> looped_to(const ResolvedPath& folder)
+{
+    struct stat target {};
+    if (stat(folder.host_path.c_str(), &target) != 0)
+        return std::nullopt;
+    std::string host = folder.host_path;
+    // Walk up from the folder's parent to the drive's root: one stat per folder above it.
+    for (std::size_t count = folder.components.size(); count-- > 0;) {
+        const std::size_t cut = host.rfind('/');
+        if (cut == std::string::npos)
+            break;
+        host.resize(cut == 0 ? 1 : cut);
+        struct stat above {};
+        if (stat(host.c_str(), &above) == 0 && above.st_dev == target.st_dev
+            && above.st_ino == target.st_ino)
+            return dos_prefix(folder, count);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Result<ResolvedPath> folder_to_enter(std::string_view dos_path)
+{
+    Resolution resolution = resolve_path(dos_path);
+    if (!resolution)
+        return unresolved(resolution);
+    if (resolution.path.kind != EntryKind::folder)
+        return Refusal("it is not a folder");
+    if (auto why = unreadable(resolution.path.host_path))
+        return *why;
+    if (auto again = looped_to(resolution.path))
+        return Refusal("it is " + *again + " again, reached through a symbolic link that loops back");
+    return std::move(resolution.path);
+}
+
+}  // namespace dos
