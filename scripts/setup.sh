@@ -14,11 +14,14 @@ programs=(
     qt6-base-dev libgl-dev libx11-dev libxcb-shm0-dev qt6-wayland fonts-dejavu-core
 )
 # Tests: GoogleTest, Google Benchmark, clang with libFuzzer, a private X server with input
-# and screenshots, a small window manager (twm), a nested Wayland compositor, a session bus, and the checkers of the package.
+# and screenshots, a small window manager (twm), a nested Wayland compositor, a session bus,
+# the screen-saver daemons the show runs under (xscreensaver, xsecurelock), useradd for the
+# ordinary user those daemons need when the tests run as root, and the checkers of the package.
 tests=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils libxfixes-dev weston dbus dbus-x11 imagemagick twm
+    xscreensaver xsecurelock passwd
     desktop-file-utils appstream groff man-db dpkg-dev file
 )
 # Benchmarks only, never a run-time dependency: the image viewer whose start and slide show

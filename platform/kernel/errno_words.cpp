@@ -1,8 +1,11 @@
 #include "platform/kernel/errno_words.h"
 
 #include <cerrno>
+#include <cstring>
 
-const char* plain_words(int error, const char* otherwise)
+namespace {
+
+const char* plain_words(int error)
 {
     switch (error) {
     case EACCES:
@@ -18,6 +21,41 @@ const char* plain_words(int error, const char* otherwise)
     case EIO: return "the disk reported an input/output error";
     case EMFILE:
     case ENFILE: return "too many files are open";
-    default: return otherwise;
+    default: return nullptr;
     }
+}
+
+}  // namespace
+
+Refusal::Kind error_kind(int error)
+{
+    using Kind = Refusal::Kind;
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return Kind::not_found;
+    case EACCES:
+    case EPERM:
+    case EROFS: return Kind::permission;
+    case ENOSPC:
+    case EDQUOT: return Kind::no_space;
+    case EISDIR: return Kind::not_a_file;
+    case ELOOP:
+    case ENAMETOOLONG: return Kind::bad_name;
+    case ENOMEM: return Kind::no_memory;
+    default: return Kind::io;
+    }
+}
+
+Refusal plain_refusal(int error, const char* otherwise)
+{
+    const char* words = plain_words(error);
+    return Refusal(error_kind(error), words != nullptr ? words : otherwise);
+}
+
+Refusal system_refusal(int error)
+{
+    std::string words = std::strerror(error);
+    if (!words.empty() && words[0] >= 'A' && words[0] <= 'Z')
+        words[0] = static_cast<char>(words[0] - 'A' + 'a');
+    return Refusal(error_kind(error), std::move(words));
 }

@@ -32,17 +32,17 @@ void write32(unsigned char* p, std::uint32_t value)
 Result<IconFileImage> read_icon_file(const unsigned char* data, std::size_t size)
 {
     if (data == nullptr || size < directory_size + entry_size)
-        return Refusal("shorter than one directory entry");
+        return Refusal(Refusal::Kind::cut_short, "shorter than one directory entry");
     const unsigned type = read16(data + 2);
     if (read16(data) != 0 || (type != 1 && type != 2))
-        return Refusal("not an icon or cursor file");
+        return Refusal(Refusal::Kind::not_icon, "not an icon or cursor file");
     if (read16(data + 4) == 0)
-        return Refusal("no images");
+        return Refusal(Refusal::Kind::unsupported, "no images");
     const unsigned char* entry = data + directory_size;
     const std::uint32_t bytes = read32(entry + 8);
     const std::uint32_t offset = read32(entry + 12);
     if (bytes == 0 || offset > size || bytes > size - offset)
-        return Refusal("image data outside the file");
+        return Refusal(Refusal::Kind::cut_short, "image data outside the file");
 
     IconFileImage result;
     result.cursor = type == 2;
@@ -84,20 +84,20 @@ bool icon_image_is_png(const IconFileImage& image)
 Result<IconPixels> decode_icon_pixels(const IconFileImage& image)
 {
     if (image.as_ico.size() < image_at + 4)
-        return Refusal("image shorter than its header");
+        return Refusal(Refusal::Kind::cut_short, "image shorter than its header");
     const unsigned char* dib = image.as_ico.data() + image_at;
     const std::size_t size = image.as_ico.size() - image_at;
     if (read32(dib) < 40)  // never the 12-byte core header
-        return Refusal("image header smaller than 40 bytes");
+        return Refusal(Refusal::Kind::unsupported, "image header smaller than 40 bytes");
     DibFormat format;
     if (const char* reason = parse_dib_format(dib, size, &format))
-        return Refusal(std::string("image ") + reason);
+        return Refusal(Refusal::Kind::unsupported, std::string("image ") + reason);
     if (format.top_down || format.height % 2 != 0)
-        return Refusal("image not a bitmap over a mask of the same size");
+        return Refusal(Refusal::Kind::unsupported, "image not a bitmap over a mask of the same size");
     if (format.row_bytes == 0)
-        return Refusal("image compressed");
+        return Refusal(Refusal::Kind::unsupported, "image compressed");
     if (format.width > largest_side || format.height > 2 * largest_side)
-        return Refusal("image size not between 1 and 1024 pixels a side");
+        return Refusal(Refusal::Kind::unsupported, "image size not between 1 and 1024 pixels a side");
     format.height /= 2;
     const int width = format.width;
     const int height = format.height;
@@ -105,7 +105,7 @@ Result<IconPixels> decode_icon_pixels(const IconFileImage& image)
     const std::size_t and_row = (static_cast<std::size_t>(width) + 31) / 32 * 4;
     const std::size_t and_at = xor_at + format.row_bytes * height;
     if (and_at + and_row * height > size)
-        return Refusal("image shorter than its bitmaps");
+        return Refusal(Refusal::Kind::cut_short, "image shorter than its bitmaps");
 
     IconPixels out;
     out.width = width;

@@ -89,7 +89,8 @@ Result<DialogTemplate> TemplateParser::run()
     if (ok && m_token.kind != TokenKind::end)
         ok = refuse("text after the dialog's END");
     if (!ok)
-        return Refusal("line " + std::to_string(m_error_line) + ": " + m_error, m_error_line);
+        return Refusal(m_too_large ? Refusal::Kind::too_large : Refusal::Kind::syntax,
+                       "line " + std::to_string(m_error_line) + ": " + m_error, m_error_line);
     return std::move(m_dialog);
 }
 

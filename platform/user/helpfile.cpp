@@ -36,14 +36,14 @@ Result<std::string> find_help_file(const char* name, const std::string& folder)
 {
     const std::string page = help_page_name(name);
     if (page.empty())
-        return Refusal("not a bare help file name");
+        return Refusal(Refusal::Kind::bad_name, "not a bare help file name");
     if (folder.empty())
-        return Refusal("no data folder");
+        return Refusal(Refusal::Kind::unavailable, "no data folder");
     if (is_regular_file(folder + "/" + page))
         return folder + "/" + page;
     for (const std::string& variant : dos::list_folder(folder)) {
         if (dos::equal_ignoring_case(variant, page) && is_regular_file(folder + "/" + variant))
             return folder + "/" + variant;
     }
-    return Refusal("no help page " + page + " in " + folder);
+    return Refusal(Refusal::Kind::not_found, "no help page " + page + " in " + folder);
 }

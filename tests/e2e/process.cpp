@@ -1,5 +1,6 @@
 #include "e2e/process.h"
 
+#include "e2e/testuser.h"
 #include "support/files.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,6 +50,13 @@ void redirect(Stream stream, int write_end, int fd)
         dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), fd);
 }
 
+// In the child: takes on the user's groups and ids, the groups first while it still may.
+bool become(const TestUser& user)
+{
+    return setgroups(user.groups().size(), user.groups().data()) == 0 && setgid(user.gid()) == 0
+        && setuid(user.uid()) == 0;
+}
+
 void read_into(int fd, std::string& into)
 {
     if (fd < 0)
@@ -66,7 +75,8 @@ void read_into(int fd, std::string& into)
 Process::~Process() { kill(); }
 
 bool Process::start(const std::vector<std::string>& argv,
-                    const std::map<std::string, std::string>& env, Streams streams)
+                    const std::map<std::string, std::string>& env, Streams streams,
+                    const TestUser* user)
 {
     std::vector<std::string> arg_strings = argv, env_strings;
     for (const auto& [name, value] : env)
@@ -83,13 +93,16 @@ bool Process::start(const std::vector<std::string>& argv,
     const pid_t parent = getpid();
     m_pid = fork();
     if (m_pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test
-        if (getppid() != parent)
-            _exit(127);  // the test ended before the line above
-        dup2(open("/dev/null", O_RDONLY | O_CLOEXEC), 0);
-        redirect(streams.out, out[1], 1);
-        redirect(streams.err, err[1], 2);
-        execvpe(args[0], args.data(), envp.data());
+        // the change of user comes first: it clears the parent-death signal
+        if (user == nullptr || !user->is_other() || become(*user)) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test
+            if (getppid() != parent)
+                _exit(127);  // the test ended before the line above
+            dup2(open("/dev/null", O_RDONLY | O_CLOEXEC), 0);
+            redirect(streams.out, out[1], 1);
+            redirect(streams.err, err[1], 2);
+            execvpe(args[0], args.data(), envp.data());
+        }
         const int error = errno;
         [[maybe_unused]] const ssize_t ignored = write(exec_error[1], &error, sizeof error);
         _exit(127);
@@ -181,11 +194,11 @@ const std::string& Process::error_output()
 }
 
 RunResult run(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-              std::chrono::milliseconds timeout)
+              std::chrono::milliseconds timeout, const TestUser* user)
 {
     RunResult result;
     Process child;
-    if (!child.start(argv, env, {Stream::captured, Stream::captured}))
+    if (!child.start(argv, env, {Stream::captured, Stream::captured}, user))
         return result;
     result.exit_code = child.wait(timeout).value_or(-1);
     result.finished = !child.running();

@@ -16,6 +16,8 @@ enum class Stream {
     discarded,  // /dev/null: a long-running child whose output nobody reads (a server)
 };
 
+class TestUser;
+
 struct Streams {
     Stream out = Stream::inherited;
     Stream err = Stream::captured;
@@ -29,9 +31,9 @@ public:
     Process& operator=(const Process&) = delete;
 
     // Starts `argv` with exactly `env` as its environment; standard input is /dev/null.
-    // False when the program cannot be started.
+    // With a `user`, the child runs as that user. False when the program cannot be started.
     bool start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-               Streams streams = {});
+               Streams streams = {}, const TestUser* user = nullptr);
     bool running();
     // The exit status once the child has ended within `timeout`; none when it has not
     // (still running) or was killed by a signal.
@@ -64,7 +66,8 @@ struct RunResult {
     std::string err;
 };
 RunResult run(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-              std::chrono::milliseconds timeout = std::chrono::seconds(20));
+              std::chrono::milliseconds timeout = std::chrono::seconds(20),
+              const TestUser* user = nullptr);
 
 // The environment a program sees in these tests: PATH and the given variables only.
 std::map<std::string, std::string> base_environment();
