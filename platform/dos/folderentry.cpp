@@ -12,24 +12,27 @@ namespace {
 
 Refusal unresolved(const Resolution& resolution)
 {
+    using Kind = Refusal::Kind;
     switch (resolution.failure) {
-    case PathFailure::too_long: return Refusal("its full name would be longer than 259 characters");
-    case PathFailure::bad_name: return Refusal("its name holds a control character");
-    case PathFailure::bad_drive: return Refusal("its drive is not mapped");
-    case PathFailure::not_found: return Refusal("it does not exist (any more)");
-    case PathFailure::not_a_folder: return Refusal("it is not a folder");
+    case PathFailure::too_long:
+        return Refusal(Kind::bad_name, "its full name would be longer than 259 characters");
+    case PathFailure::bad_name: return Refusal(Kind::bad_name, "its name holds a control character");
+    case PathFailure::bad_drive: return Refusal(Kind::bad_name, "its drive is not mapped");
+    case PathFailure::not_found: return Refusal(Kind::not_found, "it does not exist (any more)");
+    case PathFailure::not_a_folder: return Refusal(Kind::no_folder, "it is not a folder");
     case PathFailure::none: break;
     }
-    return Refusal(resolution.error ? resolution.error : "it cannot be found");
+    return Refusal(Kind::not_found, resolution.error ? resolution.error : "it cannot be found");
 }
 
 Refusal system_refusal(int error)
 {
     if (error == EACCES || error == EPERM)
-        return Refusal("you are not allowed to read it");
+        return Refusal(Refusal::Kind::permission, "you are not allowed to read it");
     if (error == ENOENT)
-        return Refusal("it does not exist (any more)");
-    return Refusal(std::string("the system cannot read it: ") + std::strerror(error));
+        return Refusal(Refusal::Kind::not_found, "it does not exist (any more)");
+    return Refusal(Refusal::Kind::io,
+                   std::string("the system cannot read it: ") + std::strerror(error));
 }
 
 // Reading the names needs read permission on the folder; looking at each entry (its kind,
@@ -42,8 +45,9 @@ std::optional<Refusal> unreadable(const std::string& host_folder)
         return system_refusal(errno);
     close(fd);
     if (faccessat(AT_FDCWD, host_folder.c_str(), X_OK, AT_EACCESS) != 0)
-        return errno == EACCES ? Refusal("you are not allowed to open what it holds")
-                               : system_refusal(errno);
+        return errno == EACCES
+            ? Refusal(Refusal::Kind::permission, "you are not allowed to open what it holds")
+            : system_refusal(errno);
     return std::nullopt;
 }
 
@@ -85,11 +89,12 @@ Result<ResolvedPath> folder_to_enter(std::string_view dos_path)
     if (!resolution)
         return unresolved(resolution);
     if (resolution.path.kind != EntryKind::folder)
-        return Refusal("it is not a folder");
+        return Refusal(Refusal::Kind::no_folder, "it is not a folder");
     if (auto why = unreadable(resolution.path.host_path))
         return *why;
     if (auto again = looped_to(resolution.path))
-        return Refusal("it is " + *again + " again, reached through a symbolic link that loops back");
+        return Refusal(Refusal::Kind::unsupported,
+                       "it is " + *again + " again, reached through a symbolic link that loops back");
     return std::move(resolution.path);
 }
 
