@@ -1,5 +1,8 @@
 #include "platform/dos/folderentry.h"
 
+#include "platform/dos/dosname.h"
+#include "platform/dos/drivemap.h"
+
 #include <cerrno>
 #include <optional>
 #include <cstring>
@@ -10,19 +13,23 @@
 namespace dos {
 namespace {
 
-Refusal unresolved(const Resolution& resolution)
+// The resolver's refusal in the words of a message about the folder. A bad name is told
+// apart by what is checked here again: a control character, an unmapped drive, else the length.
+Refusal unresolved(std::string_view dos_path, const Refusal& refusal)
 {
     using Kind = Refusal::Kind;
-    switch (resolution.failure) {
-    case PathFailure::too_long:
+    switch (refusal.kind()) {
+    case Kind::bad_name:
+        if (has_control_character(dos_path))
+            return Refusal(Kind::bad_name, "its name holds a control character");
+        if (dos_path.size() >= 2 && dos_path[1] == ':'
+            && drive_root(ascii_upper(dos_path[0]) - 'A').empty())
+            return Refusal(Kind::bad_name, "its drive is not mapped");
         return Refusal(Kind::bad_name, "its full name would be longer than 259 characters");
-    case PathFailure::bad_name: return Refusal(Kind::bad_name, "its name holds a control character");
-    case PathFailure::bad_drive: return Refusal(Kind::bad_name, "its drive is not mapped");
-    case PathFailure::not_found: return Refusal(Kind::not_found, "it does not exist (any more)");
-    case PathFailure::not_a_folder: return Refusal(Kind::no_folder, "it is not a folder");
-    case PathFailure::none: break;
+    case Kind::not_found: return Refusal(Kind::not_found, "it does not exist (any more)");
+    case Kind::no_folder: return Refusal(Kind::no_folder, "it is not a folder");
+    default: return Refusal(refusal.kind(), refusal.reason());
     }
-    return Refusal(Kind::not_found, resolution.error ? resolution.error : "it cannot be found");
 }
 
 Refusal system_refusal(int error)
@@ -85,17 +92,17 @@ std::optional<std::string> looped_to(const ResolvedPath& folder)
 
 Result<ResolvedPath> folder_to_enter(std::string_view dos_path)
 {
-    Resolution resolution = resolve_path(dos_path);
-    if (!resolution)
-        return unresolved(resolution);
-    if (resolution.path.kind != EntryKind::folder)
+    Result<ResolvedPath> resolution = resolve_path(dos_path);
+    if (!resolution.ok())
+        return unresolved(dos_path, resolution.refusal());
+    if (resolution.value().kind != EntryKind::folder)
         return Refusal(Refusal::Kind::no_folder, "it is not a folder");
-    if (auto why = unreadable(resolution.path.host_path))
+    if (auto why = unreadable(resolution.value().host_path))
         return *why;
-    if (auto again = looped_to(resolution.path))
+    if (auto again = looped_to(resolution.value()))
         return Refusal(Refusal::Kind::unsupported,
                        "it is " + *again + " again, reached through a symbolic link that loops back");
-    return std::move(resolution.path);
+    return std::move(resolution.value());
 }
 
 }  // namespace dos

@@ -5,25 +5,26 @@
 
 namespace {
 
-const char* plain_words(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM: return "permission denied";
-    case EROFS: return "the file system is read-only";
-    case ENOSPC:
-    case EDQUOT: return "the disk is full";
-    case EISDIR: return "a folder has the file's name";
-    case ELOOP: return "its symbolic links form a loop";
-    case ENOENT:
-    case ENOTDIR: return "the folder does not exist";
-    case ENAMETOOLONG: return "the name is too long";
-    case EIO: return "the disk reported an input/output error";
-    case EMFILE:
-    case ENFILE: return "too many files are open";
-    default: return nullptr;
-    }
-}
+struct Words {
+    int error;
+    const char* words;
+};
+
+const Words plain_words[] = {
+    {EACCES, "permission denied"},
+    {EPERM, "permission denied"},
+    {EROFS, "the file system is read-only"},
+    {ENOSPC, "the disk is full"},
+    {EDQUOT, "the disk is full"},
+    {EISDIR, "a folder has the file's name"},
+    {ELOOP, "its symbolic links form a loop"},
+    {ENOENT, "the folder does not exist"},
+    {ENOTDIR, "the folder does not exist"},
+    {ENAMETOOLONG, "the name is too long"},
+    {EIO, "the disk reported an input/output error"},
+    {EMFILE, "too many files are open"},
+    {ENFILE, "too many files are open"},
+};
 
 }  // namespace
 
@@ -41,15 +42,17 @@ Refusal::Kind error_kind(int error)
     case EISDIR: return Kind::not_a_file;
     case ELOOP:
     case ENAMETOOLONG: return Kind::bad_name;
-    case ENOMEM: return Kind::no_memory;
     default: return Kind::io;
     }
 }
 
 Refusal plain_refusal(int error, const char* otherwise)
 {
-    const char* words = plain_words(error);
-    return Refusal(error_kind(error), words != nullptr ? words : otherwise);
+    for (const Words& plain : plain_words) {
+        if (plain.error == error)
+            return Refusal(error_kind(error), plain.words);
+    }
+    return Refusal(error_kind(error), otherwise);
 }
 
 Refusal system_refusal(int error)

@@ -1,6 +1,6 @@
 // End to end on a real X server without a window manager: the maximized pop-up covers the
 // screen, and a real key press or click ends the program with status 0.
-#include "e2e/process.h"
+#include "support/process.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
