@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -23,7 +24,8 @@ struct Applying {
 const QEvent::Type announce_event = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 // Every row one line of the list's font and as wide as the widest: Qt lays out uniform rows
-// by the size of one of them, and draws none shortened.
+// by the size of one of them, and draws none shortened. Rows go without the style's own
+// focus mark: the list draws its focus itself.
 class RowDelegate : public QStyledItemDelegate {
 public:
     explicit RowDelegate(ListBoxWidget* list) : QStyledItemDelegate(list), m_list(list) {}
@@ -31,6 +33,14 @@ public:
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         return QSize(m_list->row_extent(), m_list->row_height());
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
     }
 
 private:
@@ -196,6 +206,48 @@ void ListBoxWidget::updateGeometries()
     keep_whole_rows();
     if (m_state != nullptr)
         verticalScrollBar()->setValue(m_state->top);
+}
+
+void ListBoxWidget::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    if (hasFocus())
+        draw_focus();
+}
+
+void ListBoxWidget::draw_focus()
+{
+    const int count = m_rows->rowCount();
+    const int selected = m_state ? m_state->selection : -1;
+    const int row = selected >= 0 && selected < count ? selected : (m_state && count > 0 ? m_state->top : -1);
+    QRect box = viewport()->rect();
+    bool on_selection = false;
+    if (row >= 0 && row < count) {
+        box = visualRect(m_rows->index(row));
+        on_selection = row == selected;
+    }
+    if (!box.isValid() || !box.intersects(viewport()->rect()))
+        return;
+    QPainter painter(viewport());
+    QPen pen(palette().color(on_selection ? QPalette::HighlightedText : QPalette::Text));
+    pen.setStyle(Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+// Qt's item view would make its first row current as the focus comes, and scroll to it; the
+// focus here moves nothing.
+void ListBoxWidget::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void ListBoxWidget::focusOutEvent(QFocusEvent* event)
+{
+    QListView::focusOutEvent(event);
+    viewport()->update();
 }
 
 bool ListBoxWidget::event(QEvent* event)

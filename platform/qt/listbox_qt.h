@@ -13,6 +13,10 @@
 // (ListRows): before anything that could let Qt use or show a row count of its own, before a
 // selection or a scroll is shown, and at the start of every event the widget or its viewport
 // handles; a posted event makes sure one comes soon after the first append of a batch.
+//
+// The focus is drawn as the old list box drew it, plainly whatever the style: a dotted
+// rectangle around the selected row (the top row when none is selected), or just inside the
+// frame when the list is empty.
 #pragma once
 
 #include "platform/qt/control_qt.h"
@@ -44,6 +48,9 @@ protected:
     void keyboardSearch(const QString& search) override;
     void updateGeometries() override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void announce_rows();
@@ -53,6 +60,7 @@ private:
     int text_margin() const;
     void widths_changed(int widest_before);
     void keep_whole_rows();
+    void draw_focus();
 
     ListRows* m_rows = nullptr;  // a child object; null only while it is being made
     const port::ListBoxState* m_state;
