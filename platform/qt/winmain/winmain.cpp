@@ -3,13 +3,14 @@
 // with the normal show command. The command line is otherwise unused by both programs and
 // never handed to Qt. When the screen cannot start the program says why and ends with the
 // status of a main window that could not be made.
+#include "platform/kernel/errorstream.h"
 #include "platform/kernel/programname.h"
 #include "platform/qt/appidentity.h"
 #include "platform/qt/qtscreen.h"
 #include "platform/qt/winmain/commandline.h"
 #include "platform/user/winmain.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -26,12 +27,13 @@ int main(int argc, char** argv)
     if (action != CommandLineAction::run)
         return answer_command_line(action, program_identity);
 
+    ignore_broken_pipes();
     set_program_name(program_identity.name);
     screen::set_application_identity(program_identity.name);
     install_qt_screen();
     std::string why;
     if (!qt_screen().start(&why)) {
-        std::fprintf(stderr, "%s: %s\n", program_identity.name, why.c_str());
+        write_error_line(std::string(program_identity.name) + ": " + why);
         return no_main_window;
     }
     static char command_line[] = "";
