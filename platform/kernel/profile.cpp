@@ -107,7 +107,8 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
         return refuse(profile_cache().last_failure());
     const bool changed = key == nullptr ? document->remove_section(section_name)
         : value == nullptr             ? document->remove_key(section_name, trim_blanks(key))
-                                       : document->set(section_name, trim_blanks(key), value);
+                                       : document->set(section_name, trim_blanks(key),
+                                                       profile::quote_for_writing(value));
     if (!changed)
         return TRUE;
     // The first change of a series makes the folder; later ones find it made.

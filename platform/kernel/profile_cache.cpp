@@ -57,7 +57,12 @@ bool ProfileCache::flush()
         if (!entry.pending)
             continue;
         entry.pending = false;
-        if (const char* failure = replace_profile_file(path, entry.document.serialize())) {
+        // UTF-16 text is read but never written over: new ASCII lines in it would mix two
+        // encodings in one file, and editors would no longer read it.
+        const char* failure = entry.document.utf16()
+            ? "the file is UTF-16 text, which is not written over: save it as plain text first"
+            : replace_profile_file(path, entry.document.serialize());
+        if (failure != nullptr) {
             m_last_failure = failure;
             all_written = false;
             entry.loaded = false;  // forget the lost changes: read the disk again

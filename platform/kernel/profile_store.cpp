@@ -111,6 +111,27 @@ const char* fill_temporary(TemporaryFile& temporary, std::string_view bytes,
     return nullptr;
 }
 
+// Where a write of `path` lands: the end of its chain of symbolic links, each relative link
+// taken from the folder it lies in, as editors write through a link to a managed dotfile.
+// A dangling link ends at its missing target, which the write creates.
+const char* follow_links(const std::string& path, std::string& target)
+{
+    constexpr int most_links = 40;  // the kernel's own bound on a chain
+    target = path;
+    for (int hop = 0; hop < most_links; ++hop) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return nullptr;
+        std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= link.size())
+            return plain_words(errno, "the file's symbolic link cannot be read");
+        link.resize(static_cast<std::size_t>(length));
+        target = link.front() == '/' ? link : folder_of(target) + "/" + link;
+    }
+    return "the file's symbolic links go round in a loop";
+}
+
 }  // namespace
 
 bool FileStamp::operator==(const FileStamp& other) const
@@ -159,8 +180,11 @@ LoadResult load_profile_file(const std::string& path)
     return result;
 }
 
-const char* replace_profile_file(const std::string& path, std::string_view bytes)
+const char* replace_profile_file(const std::string& link_or_file, std::string_view bytes)
 {
+    std::string path;
+    if (const char* refusal = follow_links(link_or_file, path))
+        return refusal;
     if (const char* refusal = check_writable(path))
         return refusal;
     remove_stale_temporaries(path);

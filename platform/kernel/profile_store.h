@@ -36,7 +36,9 @@ struct LoadResult {
 // cap (a folder, a pipe, a device, a file without read permission) is refused, in plain words.
 LoadResult load_profile_file(const std::string& path);
 
-// Replaces `path` with `bytes` so that the folder holds the old file or the new, never a part:
+// Replaces `path` with `bytes` so that the folder holds the old file or the new, never a part.
+// A symbolic link is written through: the end of its chain is replaced, in its own folder, and
+// the link stays. The replacement:
 // a temporary file beside it (profile_temporary.h) is written, synced, given the old file's
 // permissions and renamed over it, then the folder is synced; temporaries that killed writers
 // left beside it go first. A file that cannot be written (no write permission bit at all, or
