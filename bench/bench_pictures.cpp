@@ -1,6 +1,6 @@
 #include "bench/bench_pictures.h"
 
-#include "platform/gdi/bmp_builder.h"
+#include "support/bmp_builder.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "bench/ratio_reporter.h"
 
 #include "framework/owl.h"
-#include "tests/platform/gdi/bmp_builder.h"
+#include "support/bmp_builder.h"
 #include "show/tavrinframe.h"
-#include "tests/show/showrun.h"
+#include "support/showrun.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,6 +5,4 @@ tavrin_bench(imaging_bench SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/imaging_bench.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/fresh_runs.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/bench_pictures.cpp
-    ${PROJECT_SOURCE_DIR}/tests/platform/qt/bmp_reference.cpp
-    DEPS imaging Qt6::Gui tavrin_testsupport)
-target_include_directories(imaging_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    DEPS imaging tavrin_qtbmpreference tavrin_testsupport)

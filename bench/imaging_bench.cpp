@@ -5,11 +5,13 @@
 // Also printed, labelled as such: a second picture after one of another depth in the same
 // process, and the same file read again and again into one image (blocks recycled); and the
 // growth of each child's resident high mark over its own start.
+// `--vm-load` runs the same beside a memory-heavy load (stress-ng --vm), which fragments the
+// system's free memory as a busy desktop does: slow page faults show in the 90th percentile.
 #include "bench/bench_pictures.h"
 #include "bench/fresh_runs.h"
 #include "imaging/bmpimage.h"
 #include "platform/gdi/gdi.h"
-#include "platform/qt/bmp_reference.h"
+#include "support/bmp_reference.h"
 #include "support/process_memory.h"
 
 #include <algorithm>
@@ -21,7 +23,10 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <csignal>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -129,7 +134,35 @@ int rounds()
 {
     const char* text = std::getenv("TAVRIN_BENCH_ROUNDS");
     const int n = text ? std::atoi(text) : 0;
-    return n > 0 ? n : 11;
+    return n > 0 ? n : 21;
+}
+
+// stress-ng's memory workers beside the runs: two of them, each writing and freeing a quarter
+// of the memory over and over. 0 when stress-ng cannot be started.
+pid_t start_vm_load()
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execlp("stress-ng", "stress-ng", "--vm", "2", "--vm-bytes", "25%", "--quiet", nullptr);
+        _exit(127);
+    }
+    if (pid < 0)
+        return 0;
+    usleep(500000);  // let the workers map their memory before the first run
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+        std::fprintf(stderr, "imaging_bench: stress-ng did not start (scripts/bench-setup.sh)\n");
+        return 0;
+    }
+    return pid;
+}
+
+void stop_load(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
 }
 
 } // namespace
@@ -149,6 +182,10 @@ int main(int argc, char** argv)
     for (const Format& f : formats)
         std::ofstream(host_path(root, f.name), std::ios::binary) << make_file(f);
 
+    const bool loaded = argc == 2 && std::strcmp(argv[1], "--vm-load") == 0;
+    const pid_t load = loaded ? start_vm_load() : 0;
+    if (loaded && load == 0)
+        return 1;
     std::map<std::string, Figures> first, second, repeated, qt;
     const int n = rounds();
     for (int round = 0; round < n; ++round)
@@ -158,9 +195,11 @@ int main(int argc, char** argv)
             add_run(second[f.name], {"--child", "second", std::string(f.name) + ":" + f.previous, root});
             add_run(repeated[f.name], {"--child", "repeated", f.name, root});
         }
+    stop_load(load);
     std::filesystem::remove_all(root);
 
-    std::printf("4000 x 3000 pictures, each run a fresh process, wall time of the work, %d rounds\n", n);
+    std::printf("4000 x 3000 pictures, each run a fresh process, wall time of the work, %d rounds%s\n", n,
+                loaded ? ", beside stress-ng --vm 2 --vm-bytes 25%" : "");
     for (const Format& f : formats) {
         const Spread ours = spread_of(first[f.name].ms);
         const Spread other = spread_of(second[f.name].ms);
@@ -171,7 +210,8 @@ int main(int argc, char** argv)
         std::printf("  Qt QImage(file) + RGB32:              %s\n", describe(reference, "ms").c_str());
         std::printf("  second picture, after %-5s:          %s\n", f.previous, describe(other, "ms").c_str());
         std::printf("  repeated file (same image, blocks recycled): %s\n", describe(same, "ms").c_str());
-        std::printf("  ratio first / Qt:                     %s\n", describe_ratio(ours, reference, 0.35).c_str());
+        std::printf("  ratio first / Qt:                     %s\n", describe_ratio(ours, reference, 0.25).c_str());
+        std::printf("  ratio first 90th / Qt median:         %s\n", describe_p90_ratio(ours, reference, 0.35).c_str());
         std::printf("  ratio second after %-5s / Qt:        %s\n", f.previous, describe_ratio(other, reference, 0.35).c_str());
         std::printf("  ratio repeated file / Qt (not a goal): %s\n", describe_ratio(same, reference, 0).c_str());
         const Spread our_peak = spread_of(first[f.name].mib);
@@ -179,7 +219,7 @@ int main(int argc, char** argv)
         std::printf("  peak memory over the start, ours:    %s\n", describe(our_peak, "MiB").c_str());
         std::printf("  peak memory over the start, Qt:      %s\n", describe(qt_peak, "MiB").c_str());
         std::printf("  ratio peak ours / Qt:                 %s\n",
-                    describe_ratio(our_peak, qt_peak, f.bits == 24 && f.compression == BI_RGB ? 1.0 : 0).c_str());
+                    describe_ratio(our_peak, qt_peak, f.bits == 24 && f.compression == BI_RGB ? 0.8 : 0).c_str());
     }
     return 0;
 }

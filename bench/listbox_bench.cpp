@@ -54,9 +54,8 @@ HWND the_list()
 {
     static HWND list = [] {
         register_resources(&list_resource, 1);
-        std::string why;
-        if (!port::the_screen().start(&why)) {
-            std::fprintf(stderr, "no screen: %s\n", why.c_str());
+        if (const Result<void> started = port::the_screen().start(); !started.ok()) {
+            std::fprintf(stderr, "no screen: %s\n", started.refusal().reason().c_str());
             return HWND{};
         }
         HWND dialog = CreateDialog(reinterpret_cast<HINSTANCE>(1), "ListBench", nullptr,

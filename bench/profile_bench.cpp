@@ -98,8 +98,8 @@ void ProfileOneParse(benchmark::State& state)
 {
     const std::string& path = large_settings().path();
     for (auto _ : state) {
-        const profile::LoadResult loaded = profile::load_profile_file(path);
-        profile::ProfileDocument document = profile::ProfileDocument::parse(loaded.bytes);
+        const Result<profile::LoadedFile> loaded = profile::load_profile_file(path);
+        profile::ProfileDocument document = profile::ProfileDocument::parse(loaded.value().bytes);
         benchmark::DoNotOptimize(document);
     }
 }

@@ -10,6 +10,5 @@ if(TARGET tavrin_e2e)
         ${CMAKE_CURRENT_SOURCE_DIR}/bench_pictures.cpp
         ${PROJECT_SOURCE_DIR}/platform/qt/server_sync.cpp
         DEPS show tavrin_e2e Qt6::Gui ${TAVRIN_XCB_LIBRARY})
-    target_include_directories(show_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     tavrin_add_resources(TARGET show_bench SCRIPT ${PROJECT_SOURCE_DIR}/resources/tavrin.rc)
 endif()

@@ -13,8 +13,8 @@
 #include "bench/bench_pictures.h"
 #include "bench/ratio_reporter.h"
 
-#include "e2e/process.h"
-#include "e2e/xserver.h"
+#include "support/process.h"
+#include "support/xserver.h"
 #include "framework/owl.h"
 #include "imaging/bmpimage.h"
 #include "platform/dos/curdir.h"
@@ -22,8 +22,8 @@
 #include "platform/qt/server_sync.h"
 #include "platform/user/windowinspect.h"
 #include "show/tavrinframe.h"
-#include "tests/platform/gdi/bmp_builder.h"
-#include "tests/show/showrun.h"
+#include "support/bmp_builder.h"
+#include "support/showrun.h"
 
 #include <sys/resource.h>
 

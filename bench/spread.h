@@ -1,5 +1,5 @@
-// The spread of a benchmark's repeated figures: median, smallest and largest, and the ratio of
-// two medians against a goal.
+// The spread of a benchmark's repeated figures: median, 90th percentile, smallest and largest,
+// and the ratio of two of them against a goal.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,7 @@
 
 struct Spread {
     double median = 0;
+    double p90 = 0;  // nearest rank: the value that 90 % of the figures do not exceed
     double min = 0;
     double max = 0;
     std::size_t count = 0;
@@ -21,3 +22,7 @@ std::string describe(const Spread& spread, const char* unit);
 
 // "0.42 (goal <= 0.35: NOT met)" from the medians; the goal part only when `goal` > 0.
 std::string describe_ratio(const Spread& measured, const Spread& reference, double goal);
+
+// The same for the measured figures' 90th percentile against the reference's median: the
+// slow runs a user meets against what the reference usually takes.
+std::string describe_p90_ratio(const Spread& measured, const Spread& reference, double goal);

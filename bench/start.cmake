@@ -3,6 +3,5 @@ if(TARGET tavrin_e2e)
     tavrin_bench(start_bench SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/start_bench.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/fresh_runs.cpp ${CMAKE_CURRENT_SOURCE_DIR}/x_probe.cpp
         DEPS tavrin_e2e)
-    target_include_directories(start_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     add_dependencies(start_bench tavrin)
 endif()

@@ -5,9 +5,9 @@
 // point outside the show's title. Needs feh: scripts/bench-setup.sh installs it.
 #include "bench/fresh_runs.h"
 #include "bench/x_probe.h"
-#include "e2e/process.h"
-#include "e2e/xserver.h"
-#include "platform/gdi/bmp_builder.h"
+#include "support/process.h"
+#include "support/xserver.h"
+#include "support/bmp_builder.h"
 
 #include <chrono>
 #include <cstdio>

@@ -46,22 +46,23 @@ function(tavrin_library name)
     endif()
 endfunction()
 
-# tavrin_test(NAME SOURCES file... [DEPS lib...] [GUI]): a GoogleTest executable under CTest.
-# GUI tests run on Qt's offscreen platform, with the Qt screen installed.
+# tavrin_test(NAME SOURCES file... [DEPS lib...] [GUI [OWN_DISPLAY]]): a GoogleTest executable
+# under CTest. GUI tests run the window layer on the Qt screen, on Qt's offscreen platform unless
+# OWN_DISPLAY says the test starts a display server of its own for it. Only GUI test programs
+# and helpers may include Qt's headers (scripts/test.sh checks it).
 function(tavrin_test name)
-    cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;OWN_DISPLAY" "" "SOURCES;DEPS" ${ARGN})
     find_package(GTest REQUIRED)
-    add_executable(${name} ${ARG_SOURCES})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-    target_compile_options(${name} PRIVATE ${TAVRIN_WARNINGS})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} tavrin_testsupport GTest::gtest GTest::gtest_main)
+    set(gui)
     set(env "TAVRIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};TAVRIN_BUILD_DIR=${PROJECT_BINARY_DIR}")
     if(ARG_GUI)
-        # GUI tests run the window layer on the Qt screen
-        target_link_libraries(${name} PRIVATE platform_qt_installed)
-        string(APPEND env ";QT_QPA_PLATFORM=offscreen")
+        set(gui GUI)
+        if(NOT ARG_OWN_DISPLAY)
+            string(APPEND env ";QT_QPA_PLATFORM=offscreen")
+        endif()
     endif()
+    tavrin_test_program(${name} ${gui} SOURCES ${ARG_SOURCES}
+        DEPS ${ARG_DEPS} tavrin_testsupport GTest::gtest GTest::gtest_main)
     include(GoogleTest)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
     # ENVIRONMENT is a list, which the discovery's own property passing flattens into its
@@ -71,4 +72,31 @@ function(tavrin_test name)
         "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${env}\")\n"
         "endif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
+endfunction()
+
+# tavrin_test_library(NAME SOURCES file... [DEPS lib...] [GUI]): a static library of test
+# helpers, with the repository root and tests/ as include roots. GUI helpers drive the Qt screen.
+function(tavrin_test_library name)
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_options(${name} PRIVATE ${TAVRIN_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    if(ARG_GUI)
+        target_link_libraries(${name} PUBLIC platform_qt)
+    endif()
+endfunction()
+
+# tavrin_test_program(NAME SOURCES file... [DEPS lib...] [GUI]): a program the tests run as a
+# child process, in tests/bin beside them. GUI programs run on the Qt screen.
+function(tavrin_test_program name)
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_options(${name} PRIVATE ${TAVRIN_WARNINGS})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    if(ARG_GUI)
+        target_link_libraries(${name} PRIVATE platform_qt_installed)
+    endif()
 endfunction()

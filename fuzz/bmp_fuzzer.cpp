@@ -49,10 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // Pictures of more than 4 Mpixel cost a run of up to a second each for no new paths:
     // sizes up to the 256 MiB cap go through the same code, tested on their own.
-    DibFormat format;
-    if (size > 14 && !parse_dib_format(data + 14, size - 14, &format)
-        && std::size_t(format.width) * format.height > (std::size_t{1} << 22))
-        return 0;
+    if (size > 14) {
+        const Result<DibFormat> format = parse_dib_format(data + 14, size - 14);
+        if (format.ok() && std::size_t(format.value().width) * format.value().height > (std::size_t{1} << 22))
+            return 0;
+    }
     FILE* file = std::fopen((g_folder + "/in.bmp").c_str(), "wb");
     if (!file || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0)
         std::abort();

@@ -22,7 +22,7 @@ void check(bool condition)
 
 bool writable(const ProfileDocument::Entry& e)
 {
-    return !check_section_name(e.section) && !check_key_name(e.key);
+    return check_section_name(e.section).ok() && check_key_name(e.key).ok();
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ constexpr std::size_t bmp_prefix_size = sizeof(BITMAPV5HEADER) + 12 + 4 * max_di
 std::size_t max_compressed_bits(const DibFormat& format);
 
 // `prefix` holds the first `prefix_size` bytes of the DIB part (all of it when shorter than
-// bmp_prefix_size), which is `dib_part_size` bytes long (the file's length minus 14). Null
-// when the file may be loaded, else the reason it is refused.
-const char* plan_bmp_load(const BITMAPFILEHEADER& header, const BYTE* prefix,
-                          std::size_t prefix_size, long long dib_part_size, BmpPlan* plan);
+// bmp_prefix_size), which is `dib_part_size` bytes long (the file's length minus 14). The
+// plan when the file may be loaded, else the reason it is refused.
+Result<BmpPlan> plan_bmp_load(const BITMAPFILEHEADER& header, const BYTE* prefix,
+                              std::size_t prefix_size, long long dib_part_size);

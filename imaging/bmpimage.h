@@ -4,6 +4,9 @@
 
 #include "imaging/image.h"
 #include "platform/gdi/bmpformat.h"
+#include "platform/refusal.h"
+
+#include <optional>
 
 class BMPImage : public Image {
 public:
@@ -21,11 +24,13 @@ public:
     // The file header of the last file read or written.
     BITMAPFILEHEADER bmphdr{};
 
-    // The reason the last read() refused its file; null after a load.
-    const char* last_refusal() const { return m_refusal; }
+    // Why the last read() refused its file; null after a load. The words, and the whole
+    // refusal for code that acts on its kind.
+    const char* last_refusal() const { return m_refusal ? m_refusal->reason().c_str() : nullptr; }
+    const Refusal* refusal() const { return m_refusal ? &*m_refusal : nullptr; }
 
 private:
-    int refuse(const char* reason);
+    int refuse(Refusal refusal);
 
-    const char* m_refusal = nullptr;
+    std::optional<Refusal> m_refusal;
 };

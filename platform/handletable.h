@@ -60,6 +60,18 @@ public:
         return std::move(m_slots[slot].entry);
     }
 
+    // Calls `visit(entry)` for each live entry, in slot order; `visit` must not add or remove.
+    template <typename Visit>
+    void for_each(Visit visit) const
+    {
+        for (const Slot& s : m_slots) {
+            if (s.entry)
+                visit(static_cast<const T&>(*s.entry));
+        }
+    }
+
+    std::size_t live() const { return m_slots.size() - m_free.size(); }
+
 private:
     static constexpr std::size_t no_slot = ~std::size_t{0};
 

@@ -6,12 +6,14 @@
 # Does nothing when everything is there; uses sudo when not run as root.
 set -euo pipefail
 
-# Building: compiler, CMake, Ninja, Qt Widgets and the X11 headers (Xlib, XCB and its shared
-# memory extension) the screen layer uses.
+# Building: compiler, CMake, Ninja, Qt Widgets with Qt's platform headers, the X11 headers
+# (Xlib, XCB and its shared memory extension) and the Wayland client library with the xdg-shell
+# protocol the screen layer uses.
 # Running: Qt's X11 platform comes with qt6-base; its Wayland platform is qt6-wayland.
 programs=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev libx11-dev libxcb-shm0-dev qt6-wayland fonts-dejavu-core
+    qt6-base-dev qt6-base-private-dev libgl-dev libx11-dev libxcb-shm0-dev
+    libwayland-dev wayland-protocols qt6-wayland fonts-dejavu-core
 )
 # Tests: GoogleTest, Google Benchmark, clang with libFuzzer, a private X server with input
 # and screenshots, a small window manager (twm), a nested Wayland compositor, a session bus,
@@ -26,7 +28,7 @@ tests=(
 )
 # Benchmarks only, never a run-time dependency: the image viewer whose start and slide show
 # the show's benchmarks measure beside ours.
-bench=(feh)
+bench=(feh stress-ng)
 
 wanted=("${programs[@]}")
 purpose="building and running the programs"

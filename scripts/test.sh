@@ -24,9 +24,41 @@ count() {  # adds the counts of a ctest log to the totals
     failed=$((failed + bad))
 }
 
+# True when the CMakeLists.txt beside a test file builds it into a GUI test, test helper or test
+# program (a tavrin_test... call that says GUI); a header goes with the .cpp of its name.
+built_for_gui() {
+    local file=$1
+    local base
+    base=$(basename "${file%.*}")
+    [[ -f "$(dirname "$file")/CMakeLists.txt" ]] || return 1
+    awk -v source="$base.cpp" '
+        function ends(text) { return gsub(/\(/, "(", text) - gsub(/\)/, ")", text) }
+        !depth && /^[ \t]*tavrin_test[a-z_]*\(/ { call = ""; depth = 0; inside = 1 }
+        inside {
+            call = call " " $0
+            depth += ends($0)
+            if (depth <= 0) {
+                gsub(/[()\t]/, " ", call)
+                if (call ~ / GUI / && index(call " ", " " source " ")) found = 1
+                inside = 0; depth = 0
+            }
+        }
+        END { exit !found }' "$(dirname "$file")/CMakeLists.txt"
+}
+
 echo "== house rules"
-if git grep -l -E '#include *<Q' -- '*.h' '*.hpp' '*.cpp' | grep -v -E '^(platform/qt/|tests/platform/qt/)'; then
-    echo "Qt headers outside platform/qt (above)" >&2
+# Qt's headers belong to the Qt screen (platform/qt) and to the tests that run on it.
+misplaced=()
+while read -r file; do
+    case "$file" in
+        platform/qt/* | tests/platform/qt/*) ;;
+        tests/*) built_for_gui "$file" || misplaced+=("$file") ;;
+        *) misplaced+=("$file") ;;
+    esac
+done < <(git grep -l -E '#include *<Q' -- '*.h' '*.hpp' '*.cpp')
+if ((${#misplaced[@]})); then
+    printf '%s\n' "${misplaced[@]}"
+    echo "Qt headers outside platform/qt and the GUI tests (above)" >&2
     exit 1
 fi
 

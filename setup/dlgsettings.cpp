@@ -41,13 +41,14 @@ void TDlg::ReadInit()
     }
 }
 
-const char* TDlg::SaveSettings()
+Result<void> TDlg::SaveSettings()
 {
     using namespace settings;
-    const char* failure = nullptr;
+    Result<void> failure;  // the first refusal: the one that says why
     const auto write = [&](LPCSTR section, LPCSTR key, LPCSTR value) {
-        if (!WritePrivateProfileString(section, key, value, file_name) && failure == nullptr)
-            failure = profile_last_refusal() ? profile_last_refusal() : "the change was refused";
+        if (!WritePrivateProfileString(section, key, value, file_name) && failure.ok())
+            failure = profile_refusal() ? *profile_refusal()
+                                        : Refusal(Refusal::Kind::io, "the change was refused");
     };
     char buff1[picture_key_size];
     // `path` stays empty while a stored directory too long for it is kept.
@@ -81,8 +82,8 @@ void TDlg::Ok(TMessage& Msg)
     char buff[10];
     TimeDelay->GetLine(buff, sizeof buff, 1);
     delay = dos::atoi(buff);
-    if (const char* failure = SaveSettings()) {
-        TellSaveFailed(failure);
+    if (const Result<void> saved = SaveSettings(); !saved.ok()) {
+        TellSaveFailed(saved.refusal().reason().c_str());
         return;  // the dialog stays open as the user left it
     }
     TDialog::Ok(Msg);

@@ -4,6 +4,7 @@
 #include "common/settings.h"
 #include "framework/owl.h"
 #include "framework/tdialog.h"
+#include "platform/refusal.h"
 #include "platform/user/controls.h"
 
 #include <string>
@@ -31,8 +32,8 @@ public:
     void Ok(TMessage& Msg) override;
 
     void ReadInit();
-    // Stores the settings and sees them reach the disk: null then, else why not, in plain words.
-    const char* SaveSettings();
+    // Stores the settings and sees them reach the disk, or says why not, in plain words.
+    Result<void> SaveSettings();
     void RefreshFiles();
     int GetFiles(const char* pathname, const char* patt);
 

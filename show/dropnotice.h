@@ -3,13 +3,14 @@
 // Provides: drop_reason, report_dropped, report_nothing_to_show.
 #pragma once
 
+#include "platform/refusal.h"
+
 #include <string>
 
-// The reader's refusal (BMPImage::last_refusal) in the user's words; `open_error` is the
-// errno of a failed open, 0 when there was none.
-std::string drop_reason(const char* refusal, int open_error);
+// The reader's refusal (BMPImage::refusal) in the user's words, chosen by its kind.
+std::string drop_reason(const Refusal& refusal);
 
-void report_dropped(const char* name, const char* refusal, int open_error);
+void report_dropped(const char* name, const Refusal& refusal);
 
 enum class NothingToShow {
     none_named,    // neither the settings nor the scanned folder name a picture

@@ -5,7 +5,8 @@
 const ProgramIdentity program_identity{
     "tavrin", TAVRIN_VERSION,
     "Shows the pictures chosen with tavrcfg full screen, one after another;\n"
-    "any key or a left click ends the show."};
+    "any key or a left click ends the show.",
+    true};
 
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow)
 {

@@ -6,7 +6,6 @@
 #include "platform/kernel/profile.h"
 #include "show/dropnotice.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cstring>
 
@@ -138,11 +137,11 @@ bool TavrinFrame::LoadPicture(int index)
     const char* name = (*files)[index];
     std::strncpy(filename, name, sizeof filename - 1);
     filename[sizeof filename - 1] = '\0';
-    errno = 0;
     if (image->read(filename) != 0)
         return true;
-    const int open_error = errno;
-    report_dropped(filename, static_cast<BMPImage*>(image)->last_refusal(), open_error);
+    const Refusal* refusal = static_cast<BMPImage*>(image)->refusal();
+    report_dropped(filename, refusal != nullptr ? *refusal
+                                                : Refusal(Refusal::Kind::unreadable, "no reason given"));
     return false;
 }
 

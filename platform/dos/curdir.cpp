@@ -22,10 +22,10 @@ int chdir(const char* path)
 {
     if (path == nullptr || path[0] == '\0')
         return -1;
-    Resolution result = resolve_path(path);
-    if (!result || result.path.kind != EntryKind::folder)
+    Result<ResolvedPath> result = resolve_path(path);
+    if (!result.ok() || result.value().kind != EntryKind::folder)
         return -1;
-    set_current_directory(result.path.drive, std::move(result.path.components));
+    set_current_directory(result.value().drive, std::move(result.value().components));
     return 0;
 }
 

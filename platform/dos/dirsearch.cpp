@@ -42,10 +42,10 @@ int findfirst(const char* spec, ffblk* block, int attrib)
     const SearchSpec split = split_search_spec(text);
     if (split.pattern.empty())
         return no_more(block);
-    const Resolution folder = resolve_path(split.folder);
-    if (!folder || folder.path.kind != EntryKind::folder)
+    const Result<ResolvedPath> folder = resolve_path(split.folder);
+    if (!folder.ok() || folder.value().kind != EntryKind::folder)
         return no_more(block);
-    block->ff_listing = list_matches(folder.path, split.pattern, attrib);
+    block->ff_listing = list_matches(folder.value(), split.pattern, attrib);
     block->ff_next = 0;
     return findnext(block);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/dos/deadlineread.h"
 #include "platform/dos/dospath.h"
+#include "platform/kernel/errno_words.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -12,17 +13,20 @@ namespace {
 
 // Why a host entry that is not a regular file cannot be opened: reading a terminal, a pipe or
 // a device could wait for ever, and some devices act merely on being opened.
-const char* not_a_file(const struct stat& info)
+Result<void> check_regular(const struct stat& info)
 {
+    const auto not_a_file = [](const char* what) { return Refusal(Refusal::Kind::not_a_file, what); };
     if (S_ISDIR(info.st_mode))
-        return "a folder, not a file";
+        return not_a_file("a folder, not a file");
     if (S_ISFIFO(info.st_mode))
-        return "a pipe, not a file";
+        return not_a_file("a pipe, not a file");
     if (S_ISSOCK(info.st_mode))
-        return "a socket, not a file";
+        return not_a_file("a socket, not a file");
     if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-        return "a device, not a file";
-    return S_ISREG(info.st_mode) ? nullptr : "not a regular file";
+        return not_a_file("a device, not a file");
+    if (!S_ISREG(info.st_mode))
+        return not_a_file("not a regular file");
+    return {};
 }
 
 // Opens a regular file and nothing else. The type is checked before the open, so no device
@@ -30,13 +34,15 @@ const char* not_a_file(const struct stat& info)
 // file), and again on the descriptor, in case the entry was replaced in between.
 // O_NONBLOCK stays: it changes nothing for a regular file, and it keeps a FIFO slipped in
 // between the two checks from stalling the open itself.
-int open_host(const dos::ResolvedPath& path, DosFile::Mode mode, const char** refusal)
+// The refusal of a failed open is in the system's own words ("permission denied").
+Result<int> open_host(const dos::ResolvedPath& path, DosFile::Mode mode)
 {
     struct stat info {};
     const bool known_file = path.kind == dos::EntryKind::file || path.kind == dos::EntryKind::missing;
-    if (!known_file && ::stat(path.host_path.c_str(), &info) == 0
-        && (*refusal = not_a_file(info)) != nullptr)
-        return -1;
+    if (!known_file && ::stat(path.host_path.c_str(), &info) == 0) {
+        if (Result<void> regular = check_regular(info); !regular.ok())
+            return regular.refusal();
+    }
     int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     if (mode == DosFile::Mode::read)
         flags |= O_RDONLY;
@@ -45,15 +51,13 @@ int open_host(const dos::ResolvedPath& path, DosFile::Mode mode, const char** re
     else
         flags |= O_WRONLY | O_TRUNC;
     const int fd = ::open(path.host_path.c_str(), flags, 0666);
-    if (fd < 0) {
-        *refusal = "the file cannot be opened";
-        return -1;
-    }
-    if (::fstat(fd, &info) != 0 || (*refusal = not_a_file(info)) != nullptr) {
-        if (*refusal == nullptr)
-            *refusal = "the file cannot be examined";
+    if (fd < 0)
+        return system_refusal(errno);
+    Result<void> regular = ::fstat(fd, &info) == 0
+        ? check_regular(info) : Refusal(Refusal::Kind::io, "the file cannot be examined");
+    if (!regular.ok()) {
         ::close(fd);  // result ignored on purpose: the open is refused either way
-        return -1;
+        return regular.refusal();
     }
     return fd;
 }
@@ -68,21 +72,26 @@ DosFile::~DosFile()
 bool DosFile::open(const char* dos_path, Mode mode)
 {
     close();
-    m_refusal = nullptr;
+    m_refusal.reset();
     if (dos_path == nullptr) {
-        m_refusal = "no file name";
+        m_refusal = Refusal(Refusal::Kind::not_found, "no file name");
         return false;
     }
     const auto last = mode == Mode::read ? dos::LastComponent::must_exist
                                          : dos::LastComponent::may_be_new;
-    const dos::Resolution result = dos::resolve_path(dos_path, last);
-    if (!result) {
-        m_refusal = result.error;
+    const Result<dos::ResolvedPath> resolved = dos::resolve_path(dos_path, last);
+    if (!resolved.ok()) {
+        m_refusal = resolved.refusal();
         return false;
     }
-    m_fd = open_host(result.path, mode, &m_refusal);
+    const Result<int> opened = open_host(resolved.value(), mode);
+    if (!opened.ok()) {
+        m_refusal = opened.refusal();
+        return false;
+    }
+    m_fd = opened.value();
     m_position = 0;
-    return m_fd >= 0;
+    return true;
 }
 
 long DosFile::read(void* buffer, long count)
@@ -95,7 +104,8 @@ long DosFile::read(void* buffer, long count)
     if (got.outcome == dos::ReadOutcome::done)
         return got.count;
     m_refusal = got.outcome == dos::ReadOutcome::timed_out
-        ? "the file system did not deliver the file in time" : "the file cannot be read";
+        ? Refusal(Refusal::Kind::stalled, "the file system did not deliver the file in time")
+        : Refusal(Refusal::Kind::unreadable, "the file cannot be read");
     return -1;
 }
 

@@ -5,7 +5,10 @@
 //   a host's terminals, pipes and device nodes are refused: reading one could wait for ever).
 #pragma once
 
+#include "platform/refusal.h"
 #include "platform/wintypes.h"
+
+#include <optional>
 
 class DosFile {
 public:
@@ -33,11 +36,11 @@ public:
     long size() const;                           // -1 when unknown
     bool close();                                // false when a write error shows up at close
 
-    // Why the last open or read failed, in plain words; null when it did not.
-    const char* refusal() const { return m_refusal; }
+    // Why the last open or read failed; null when it did not.
+    const Refusal* refusal() const { return m_refusal ? &*m_refusal : nullptr; }
 
 private:
     int m_fd = -1;
     long m_position = 0;
-    const char* m_refusal = nullptr;
+    std::optional<Refusal> m_refusal;
 };

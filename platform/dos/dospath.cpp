@@ -69,47 +69,41 @@ std::vector<std::string_view> split_components(std::string_view text)
     return pieces;
 }
 
-Resolution refuse(const char* why)
-{
-    Resolution result;
-    result.error = why;
-    return result;
-}
+Refusal bad_name(const char* why) { return Refusal(Refusal::Kind::bad_name, why); }
 
 }  // namespace
 
-Resolution resolve_path(std::string_view text, LastComponent last)
+Result<ResolvedPath> resolve_path(std::string_view text, LastComponent last)
 {
     if (text.size() > max_dos_path)
-        return refuse("path longer than 259 characters");
+        return bad_name("path longer than 259 characters");
     if (has_control_character(text))
-        return refuse("control character in path");
+        return bad_name("control character in path");
     int drive = current_drive();
     if (text.size() >= 2 && text[1] == ':') {
         if (!is_ascii_letter(text[0]))
-            return refuse("drive is not a letter");
+            return bad_name("drive is not a letter");
         drive = ascii_upper(text[0]) - 'A';
         text.remove_prefix(2);
     }
     const std::string root = drive_root(drive);
     if (root.empty())
-        return refuse("drive not mapped");
+        return bad_name("drive not mapped");
 
-    Resolution result;
-    ResolvedPath& path = result.path;
+    ResolvedPath path;
     path.drive = drive;
     if (text.empty() || !is_separator(text.front()))
         path.components = current_directory(drive);
     path.kind = inspect_entry(join_host(root, path.components)).kind;
     if (path.kind != EntryKind::folder)
-        return refuse("starting folder does not exist");
+        return Refusal(Refusal::Kind::no_folder, "starting folder does not exist");
 
     const std::vector<std::string_view> pieces = split_components(text);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const std::string_view piece = pieces[i];
         const bool is_last = i + 1 == pieces.size();
         if (path.kind != EntryKind::folder)
-            return refuse("a component before the last is not a folder");
+            return Refusal(Refusal::Kind::no_folder, "a component before the last is not a folder");
         if (piece == ".")
             continue;
         if (piece == "..") {
@@ -124,20 +118,20 @@ Resolution resolve_path(std::string_view text, LastComponent last)
             path.components.emplace_back(piece);
             path.kind = EntryKind::missing;
         } else {
-            return refuse("no such file or folder");
+            return Refusal(Refusal::Kind::not_found, "no such file or folder");
         }
     }
     path.dos_path = join_dos(drive, path.components);
     if (path.dos_path.size() > max_dos_path)
-        return refuse("resolved path longer than 259 characters");
+        return bad_name("resolved path longer than 259 characters");
     path.host_path = join_host(root, path.components);
-    return result;
+    return path;
 }
 
 std::string host_path_for(std::string_view dos_path, LastComponent last)
 {
-    Resolution result = resolve_path(dos_path, last);
-    return result ? std::move(result.path.host_path) : std::string();
+    Result<ResolvedPath> result = resolve_path(dos_path, last);
+    return result.ok() ? std::move(result.value().host_path) : std::string();
 }
 
 SearchSpec split_search_spec(std::string_view spec)

@@ -1,5 +1,5 @@
 // DOS paths resolved to host paths through the drive map and the current directories.
-// Provides: LastComponent, ResolvedPath, Resolution, resolve_path, host_path_for,
+// Provides: LastComponent, ResolvedPath, resolve_path, host_path_for,
 //   SearchSpec, split_search_spec.
 // Not provided: wildcards inside folder names, UNC names, device names such as NUL or CON.
 //
@@ -14,6 +14,7 @@
 
 #include "platform/dos/drivestate.h"
 #include "platform/dos/hostdir.h"
+#include "platform/refusal.h"
 
 #include <string>
 #include <string_view>
@@ -33,13 +34,9 @@ struct ResolvedPath {
     EntryKind kind = EntryKind::missing;  // missing when the last component is new
 };
 
-struct Resolution {
-    ResolvedPath path;
-    const char* error = nullptr;  // why the path names nothing; null on success
-    explicit operator bool() const { return error == nullptr; }
-};
-
-Resolution resolve_path(std::string_view dos_path, LastComponent last = LastComponent::must_exist);
+// The path resolved, or why it names nothing.
+Result<ResolvedPath> resolve_path(std::string_view dos_path,
+                                  LastComponent last = LastComponent::must_exist);
 
 // The host path for `dos_path`, or empty when it names nothing (see resolve_path).
 std::string host_path_for(std::string_view dos_path, LastComponent last = LastComponent::must_exist);

@@ -1,5 +1,6 @@
 #include "platform/gdi/bitblt.h"
 
+#include "platform/gdi/dib_pending.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/pixel_ops.h"
 
@@ -63,7 +64,15 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
     }
     if (is_empty(rect) || !target.pixels)
         return TRUE;
-    if (from)
+    // A plain copy of a picture converted as it is drawn takes its pixels from the DIB itself
+    BitmapObject* pending = nullptr;
+    if (rop3 == 0xCC) {  // SRCCOPY
+        const DcObject* src = find<DcObject>(source);
+        if (!src->surface)
+            if (BitmapObject* bitmap = find<BitmapObject>(src->bitmap); bitmap && bitmap->pending)
+                pending = bitmap;
+    }
+    if (from && !pending)
         settle_dc_rect(*find<DcObject>(source), shifted(rect, offset));
     const bool fills = rop3 == 0x00 || rop3 == 0xFF || rop3 == 0xF0;  // BLACKNESS, WHITENESS, PATCOPY
     const std::uint32_t fill = rop3 == 0x00 ? 0 : rop3 == 0xFF ? 0xFFFFFF : pattern;
@@ -71,7 +80,9 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
     if (is_empty(rect))
         return TRUE;
 
-    if (rop3 == 0xCC)  // SRCCOPY
+    if (pending)
+        copy_pending(*pending, target, rect, offset);
+    else if (rop3 == 0xCC)  // SRCCOPY
         copy_rect(target, rect, *from, offset);
     else if (fills)
         fill_rect(target, rect, fill);

@@ -21,13 +21,6 @@ std::size_t readable_from(const void* at, std::size_t fallback)
     return size - static_cast<std::size_t>(static_cast<const BYTE*>(at) - start);
 }
 
-HBITMAP refuse(const char** refusal, const char* reason)
-{
-    if (refusal)
-        *refusal = reason;
-    return nullptr;
-}
-
 // The device bitmap of a checked DIB; null when memory runs out.
 HBITMAP bitmap_from(const DibFormat& format, const BYTE* dib, const BYTE* bits,
                     std::size_t bits_size)
@@ -58,18 +51,20 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height)
     return make_bitmap(width, height, Fill::zero);
 }
 
-HBITMAP create_dib_bitmap(HDC dc, const BYTE* dib, std::size_t dib_size, const BYTE* bits,
-                          std::size_t bits_size, const char** refusal)
+Result<HBITMAP> create_dib_bitmap(HDC dc, const BYTE* dib, std::size_t dib_size,
+                                  const BYTE* bits, std::size_t bits_size)
 {
     if (dc && !find<DcObject>(dc))
-        return refuse(refusal, "not a device context");
+        return Refusal(Refusal::Kind::bad_argument, "not a device context");
     if (!dib || (!bits && bits_size > 0))
-        return refuse(refusal, "no DIB");
-    DibFormat format;
-    if (const char* reason = parse_dib_format(dib, dib_size, &format))
-        return refuse(refusal, reason);
-    HBITMAP made = bitmap_from(format, dib, bits, bits_size);
-    return made ? made : refuse(refusal, "no memory for the device bitmap");
+        return Refusal(Refusal::Kind::bad_argument, "no DIB");
+    const Result<DibFormat> format = parse_dib_format(dib, dib_size);
+    if (!format.ok())
+        return format.refusal();
+    HBITMAP made = bitmap_from(format.value(), dib, bits, bits_size);
+    if (!made)
+        return Refusal(Refusal::Kind::no_memory, "no memory for the device bitmap");
+    return made;
 }
 
 HBITMAP create_dib_bitmap_of(HDC dc, const DibFormat& format, const BYTE* dib, const BYTE* bits,
@@ -117,8 +112,10 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
     constexpr std::size_t vouched = ~std::size_t{0};
     const std::size_t dib_size = readable_from(dib, vouched);
     const std::size_t bits_size = readable_from(bits, 0);
-    DibFormat format;
-    if (bits_size == 0 || parse_dib_format(dib, dib_size, &format))
+    if (bits_size == 0)
         return nullptr;
-    return bitmap_from(format, dib, static_cast<const BYTE*>(bits), bits_size);
+    const Result<DibFormat> format = parse_dib_format(dib, dib_size);
+    if (!format.ok())
+        return nullptr;
+    return bitmap_from(format.value(), dib, static_cast<const BYTE*>(bits), bits_size);
 }

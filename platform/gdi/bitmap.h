@@ -31,10 +31,9 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
                        const BITMAPINFO* info, UINT usage);
 
 // The bounded form: the packed header and colour table in `dib` (`dib_size` bytes) and the
-// bits in `bits` (`bits_size` bytes). Null on refusal, with the reason in `*refusal` when
-// given.
-HBITMAP create_dib_bitmap(HDC dc, const BYTE* dib, std::size_t dib_size, const BYTE* bits,
-                          std::size_t bits_size, const char** refusal = nullptr);
+// bits in `bits` (`bits_size` bytes); the bitmap, or why not.
+Result<HBITMAP> create_dib_bitmap(HDC dc, const BYTE* dib, std::size_t dib_size,
+                                  const BYTE* bits, std::size_t bits_size);
 
 // The same for a DIB whose header parse_dib_format has already read as `format` (against the
 // bytes at `dib`): nothing is parsed again. With Conversion::when_drawn, pixels

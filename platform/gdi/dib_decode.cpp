@@ -222,19 +222,41 @@ DibRows::~DibRows() = default;
 bool DibRows::convert(int y, int x0, int x1, const BYTE* bits, std::size_t bits_size,
                       std::uint32_t* line) const
 {
-    const DibFormat& f = m_format;
     x0 &= ~7;  // a whole byte of bits at every depth
+    return convert_aligned(y, x0, x1, bits, bits_size, line + x0);
+}
+
+bool DibRows::convert_span(int y, int x0, int x1, const BYTE* bits, std::size_t bits_size,
+                           std::uint32_t* out) const
+{
+    const int aligned = x0 & ~7;
+    if (aligned == x0 || m_format.bit_count >= 8)  // every pixel starts on a byte
+        return convert_aligned(y, x0, x1, bits, bits_size, out);
+    // 1 and 4 bits: the byte-aligned group that x0 falls in goes through a group of its own
+    std::uint32_t group[8];
+    const int group_end = std::min(aligned + 8, x1);
+    const bool whole = convert_aligned(y, aligned, group_end, bits, bits_size, group);
+    std::copy(group + (x0 - aligned), group + (group_end - aligned), out);
+    if (group_end == x1)
+        return whole;
+    return convert_aligned(y, group_end, x1, bits, bits_size, out + (group_end - x0)) && whole;
+}
+
+bool DibRows::convert_aligned(int y, int x0, int x1, const BYTE* bits, std::size_t bits_size,
+                              std::uint32_t* out) const
+{
+    const DibFormat& f = m_format;
     // A row is usable when its pixel bytes are all there; the padding may be missing.
     const std::size_t source_row = f.top_down ? y : f.height - 1 - y;
     const std::size_t at = source_row * f.row_bytes;
     if (at > bits_size || bits_size - at < dib_row_pixel_bytes(f)) {
-        std::fill(line + x0, line + x1, 0u);
+        std::fill(out, out + (x1 - x0), 0u);
         return false;
     }
     const RowTables tables{m_lut, m_lut16.data(), m_packed.get(),
                            {m_channels[0], m_channels[1], m_channels[2]},
                            f.masks[0] == 0xFF0000 && f.masks[1] == 0xFF00 && f.masks[2] == 0xFF};
-    convert_row(f, bits + at + std::size_t(x0) * f.bit_count / 8, line + x0, x1 - x0, tables);
+    convert_row(f, bits + at + std::size_t(x0) * f.bit_count / 8, out, x1 - x0, tables);
     return true;
 }
 

@@ -49,8 +49,16 @@ public:
     // are read.
     bool convert(int y, int x0, int x1, const BYTE* bits, std::size_t bits_size,
                  std::uint32_t* line) const;
+    // The same for exactly the pixels x0 to x1 of row `y`, written from `out` on: for a copy
+    // straight into another surface, where no pixel outside them may change.
+    bool convert_span(int y, int x0, int x1, const BYTE* bits, std::size_t bits_size,
+                      std::uint32_t* out) const;
 
 private:
+    // Pixels x0 (a multiple of 8) to x1 of row `y`, written from `out` on.
+    bool convert_aligned(int y, int x0, int x1, const BYTE* bits, std::size_t bits_size,
+                         std::uint32_t* out) const;
+
     DibFormat m_format;
     std::uint32_t m_lut[256];
     std::vector<std::uint32_t> m_lut16;     // 16 bits: every value's pixel

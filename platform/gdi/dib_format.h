@@ -13,6 +13,7 @@
 // is non-zero, else 2, 16 or 256 at 1, 4 or 8 bits, else none.
 #pragma once
 
+#include "platform/refusal.h"
 #include "platform/wintypes.h"
 
 struct DibFormat {
@@ -37,8 +38,8 @@ constexpr int max_dib_dimension = 0xFFFF;
 constexpr unsigned max_dib_colors = 256;
 
 // Reads the header at `dib` and checks that it, its masks and its colour table lie within
-// `size` bytes. Null on success, else the reason for refusing it.
-const char* parse_dib_format(const BYTE* dib, std::size_t size, DibFormat* format);
+// `size` bytes; else the reason for refusing it.
+Result<DibFormat> parse_dib_format(const BYTE* dib, std::size_t size);
 
 // Bytes of bits an uncompressed DIB needs (row_bytes x height); 0 when compressed.
 std::size_t dib_bits_size(const DibFormat& format);

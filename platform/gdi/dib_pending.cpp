@@ -1,6 +1,8 @@
 #include "platform/gdi/dib_pending.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace gdi {
 
@@ -67,6 +69,32 @@ void settle_rect(BitmapObject& bitmap, const RECT& rect)
 void settle_all(BitmapObject& bitmap)
 {
     settle_rect(bitmap, RECT{0, 0, bitmap.width, bitmap.height});
+}
+
+bool copy_pending(BitmapObject& bitmap, const PixelTarget& target, const RECT& rect, POINT offset)
+{
+    PendingDib* pending = bitmap.pending.get();
+    if (!pending)
+        return false;
+    const int from = rect.left + offset.x;
+    const int to = rect.right + offset.x;
+    std::vector<std::uint32_t> rle_row(pending->rle ? static_cast<std::size_t>(bitmap.width) : 0);
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        const int source_y = y + offset.y;
+        std::uint32_t* out = target.pixels + static_cast<std::size_t>(y) * target.stride + rect.left;
+        const auto& [first, second] = pending->done[static_cast<std::size_t>(source_y)];
+        const std::uint32_t* converted = bitmap.pixels + static_cast<std::size_t>(source_y) * bitmap.width;
+        if (first < second && first <= from && second >= to) {
+            std::memcpy(out, converted + from, static_cast<std::size_t>(to - from) * 4);
+        } else if (pending->rle) {
+            pending->rle->convert(source_y, pending->bits, pending->bits_size, rle_row.data());
+            std::memcpy(out, rle_row.data() + from, static_cast<std::size_t>(to - from) * 4);
+        } else {
+            pending->rows->convert_span(source_y, from, to, pending->bits, pending->bits_size, out);
+        }
+    }
+    finish_pixel_writes();
+    return true;
 }
 
 } // namespace gdi

@@ -29,4 +29,11 @@ struct PendingDib {
 void settle_rect(BitmapObject& bitmap, const RECT& rect);
 void settle_all(BitmapObject& bitmap);
 
+// Copies a pending bitmap into `target` as a plain copy would: destination `rect` from the
+// bitmap's pixels at `rect` moved by `offset`, both within bounds. What the bitmap has not
+// converted yet goes from the DIB straight to the target and stays pending in the bitmap, so
+// showing a screen of a picture many times larger never touches the bitmap's own memory.
+// False, with nothing copied, when the bitmap holds no pending DIB.
+bool copy_pending(BitmapObject& bitmap, const PixelTarget& target, const RECT& rect, POINT offset);
+
 } // namespace gdi

@@ -89,9 +89,9 @@ HBITMAP make_bitmap(int width, int height, Fill fill)
         return nullptr;
     const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
     BitmapObject bitmap;
-    const Pages pages = fill == Fill::later ? Pages::small : Pages::huge;
+    const Touch touch = fill == Fill::later ? Touch::sparse : Touch::whole;
     bool zeroed = false;
-    bitmap.pixels = static_cast<std::uint32_t*>(acquire_large_block(bytes, &bitmap.capacity, pages, &zeroed));
+    bitmap.pixels = static_cast<std::uint32_t*>(acquire_large_block(bytes, &bitmap.capacity, touch, &zeroed));
     if (!bitmap.pixels)
         return nullptr;
     if (fill == Fill::zero && !zeroed)  // new pages are black already: not written twice

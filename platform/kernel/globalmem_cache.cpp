@@ -1,5 +1,7 @@
 #include "platform/kernel/globalmem_cache.h"
 
+#include "platform/kernel/prefault.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -10,49 +12,41 @@ namespace {
 
 constexpr bool plain_heap = !large_blocks_recycled;
 
-constexpr std::size_t huge_page = std::size_t{2} << 20;
-constexpr std::size_t small_page = 4096;
+constexpr std::size_t page = 4096;
 
-// Whole small pages: the last, partial huge page of a block is left to small pages, so a
-// block holds no more memory than it was asked for.
-std::size_t round_to_pages(std::size_t size) { return (size + small_page - 1) / small_page * small_page; }
+std::size_t round_to_pages(std::size_t size) { return (size + page - 1) / page * page; }
 
 bool is_mapped(std::size_t capacity) { return !plain_heap && capacity >= large_block_threshold; }
 
-void advise(void* block, std::size_t capacity, Pages pages)
+// Pages from `from` to `to` of a block have just been mapped.
+void prepare(void* block, std::size_t from, std::size_t to, Touch touch)
 {
-    // Ignored when refused: either kind of page works, huge ones only fault faster.
-    (void)madvise(block, capacity, pages == Pages::huge ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+    if (to <= from)
+        return;
+    char* start = static_cast<char*>(block) + from;
+    if (touch == Touch::whole)
+        prefault(start, to - from);
+    else  // a huge page, where the system hands them out unasked, would fault 2 MiB at a time
+        (void)madvise(start, to - from, MADV_NOHUGEPAGE);  // refused: only more memory is used
 }
 
-// A mapping of `capacity` bytes (whole small pages) that starts on a huge-page boundary, so
-// the system can back it with huge pages from its first byte.
-void* map_block(std::size_t capacity, Pages pages)
+void* map_block(std::size_t capacity, Touch touch)
 {
-    void* mapped = mmap(nullptr, capacity + huge_page, PROT_READ | PROT_WRITE,
-                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
+    void* block = mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
         return nullptr;
-    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = (start + huge_page - 1) / huge_page * huge_page;
-    if (aligned > start)
-        munmap(mapped, aligned - start);
-    if (const std::uintptr_t tail = start + huge_page - aligned; tail > 0)
-        munmap(reinterpret_cast<void*>(aligned + capacity), tail);
-    void* block = reinterpret_cast<void*>(aligned);
-    if (pages == Pages::huge)
-        advise(block, capacity, pages);
+    prepare(block, 0, capacity, touch);
     return block;
 }
 
 // The block at its new capacity: grown or cut in place where it can be, else moved with its
 // pages (nothing is copied); null when the system refuses.
-void* resize_block(void* block, std::size_t capacity, std::size_t wanted, Pages pages)
+void* resize_block(void* block, std::size_t capacity, std::size_t wanted, Touch touch)
 {
     void* moved = mremap(block, capacity, wanted, MREMAP_MAYMOVE);
     if (moved == MAP_FAILED)
         return nullptr;
-    advise(moved, wanted, pages);
+    prepare(moved, capacity, wanted, touch);
     return moved;
 }
 
@@ -96,15 +90,15 @@ CachedBlock* largest()
 // most_kept_spare bytes to spare, else grown or cut (the tail goes back to the system). Null
 // when that fails. Cutting at any smaller spare would cost a show of pictures of mixed sizes
 // the faults of growing the same block again a picture later.
-void* reuse(CachedBlock& cached, std::size_t wanted, std::size_t* capacity, Pages pages)
+void* reuse(CachedBlock& cached, std::size_t wanted, std::size_t* capacity, Touch touch)
 {
     const CachedBlock taken = std::exchange(cached, CachedBlock{});
     if (taken.capacity >= wanted && taken.capacity - wanted <= most_kept_spare) {
-        advise(taken.block, taken.capacity, pages);  // its untouched parts fault as asked now
+        prepare(taken.block, 0, wanted, touch);  // a sparse block's untouched pages, if any
         *capacity = taken.capacity;
         return taken.block;
     }
-    if (void* resized = resize_block(taken.block, taken.capacity, wanted, pages)) {
+    if (void* resized = resize_block(taken.block, taken.capacity, wanted, touch)) {
         *capacity = wanted;
         return resized;
     }
@@ -114,7 +108,7 @@ void* reuse(CachedBlock& cached, std::size_t wanted, std::size_t* capacity, Page
 
 } // namespace
 
-void* acquire_large_block(std::size_t size, std::size_t* capacity, Pages pages, bool* zeroed)
+void* acquire_large_block(std::size_t size, std::size_t* capacity, Touch touch, bool* zeroed)
 {
     if (zeroed)
         *zeroed = false;
@@ -128,9 +122,9 @@ void* acquire_large_block(std::size_t size, std::size_t* capacity, Pages pages, 
     if (!cached)
         cached = largest();
     if (cached)
-        if (void* block = reuse(*cached, wanted, capacity, pages))
+        if (void* block = reuse(*cached, wanted, capacity, touch))
             return block;
-    void* block = map_block(wanted, pages);
+    void* block = map_block(wanted, touch);
     *capacity = block ? wanted : 0;
     if (zeroed)
         *zeroed = block != nullptr;  // the system hands out new pages zero-filled

@@ -16,54 +16,61 @@ using profile::trim_blanks;
 
 namespace {
 
-const char* g_refusal = nullptr;
+std::optional<Refusal> g_refusal;
 
-BOOL refuse(const char* reason)
+BOOL refuse(const Refusal& refusal)
 {
-    g_refusal = reason;
+    g_refusal = refusal;
     return FALSE;
+}
+
+BOOL refuse_argument(const char* reason)
+{
+    return refuse(Refusal(Refusal::Kind::bad_argument, reason));
 }
 
 // Why the settings folder could not be made, as the user is told it. A file in its way, or
 // no home to put it in, says no more than that.
-const char* folder_refusal(int error)
+Refusal folder_refusal(int error)
 {
     constexpr const char* plain = "its folder cannot be created";
-    return error == ENOENT || error == ENOTDIR || error == EEXIST ? plain : plain_words(error, plain);
+    if (error == ENOENT || error == ENOTDIR || error == EEXIST)
+        return Refusal(Refusal::Kind::no_folder, plain);
+    return plain_refusal(error, plain);
 }
 
 // The value the file holds for the key, or none when file, section or key is missing.
 std::optional<std::string_view> find_value(LPCSTR section, LPCSTR key, LPCSTR file)
 {
-    g_refusal = nullptr;
+    g_refusal.reset();
     if (section == nullptr || key == nullptr)
         return std::nullopt;  // enumeration is not provided: read as missing
-    const profile::ResolvedName& name = profile::resolve_profile_name(file);
-    if (name.refusal != nullptr) {
-        refuse(name.refusal);
+    const Result<std::string>& path = profile::resolve_profile_name(file);
+    if (!path.ok()) {
+        refuse(path.refusal());
         return std::nullopt;
     }
-    const profile::ProfileDocument* document = profile_cache().read(name.path);
-    if (document == nullptr) {
-        refuse(profile_cache().last_failure());
+    const Result<const profile::ProfileDocument*> document = profile_cache().read(path.value());
+    if (!document.ok()) {
+        refuse(document.refusal());
         return std::nullopt;
     }
-    const auto value = document->find(trim_blanks(section), trim_blanks(key));
+    const auto value = document.value()->find(trim_blanks(section), trim_blanks(key));
     if (!value)
         return std::nullopt;
     return profile::unquote(*value);
 }
 
 // Checks every name and value of a write before anything is touched.
-const char* check_write(std::string_view section, LPCSTR key, LPCSTR value)
+Result<void> check_write(std::string_view section, LPCSTR key, LPCSTR value)
 {
-    if (const char* reason = profile::check_section_name(section))
-        return reason;
+    if (Result<void> checked = profile::check_section_name(section); !checked.ok())
+        return checked;
     if (key == nullptr)
-        return nullptr;
-    if (const char* reason = profile::check_key_name(trim_blanks(key)))
-        return reason;
-    return value == nullptr ? nullptr : profile::check_value(value);
+        return {};
+    if (Result<void> checked = profile::check_key_name(trim_blanks(key)); !checked.ok())
+        return checked;
+    return value == nullptr ? Result<void>() : profile::check_value(value);
 }
 
 }  // namespace
@@ -73,7 +80,7 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR default_value, LP
 {
     const std::optional<std::string_view> value = find_value(section, key, file);
     if (buffer == nullptr || size <= 0)
-        return refuse("no room for the value");
+        return refuse_argument("no room for the value");
     const char* text = value ? value->data() : (default_value ? default_value : "");
     const std::size_t length = value ? value->size() : std::strlen(text);
     const std::size_t copied = length < static_cast<std::size_t>(size - 1)
@@ -91,20 +98,22 @@ int GetPrivateProfileInt(LPCSTR section, LPCSTR key, int default_value, LPCSTR f
 
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file)
 {
-    g_refusal = nullptr;
+    g_refusal.reset();
     if (section == nullptr && key == nullptr && value == nullptr)
         return flush_profile_files() ? TRUE : FALSE;
     if (section == nullptr)
-        return refuse("no section");
+        return refuse_argument("no section");
     const std::string_view section_name = trim_blanks(section);
-    if (const char* reason = check_write(section_name, key, value))
-        return refuse(reason);
-    const profile::ResolvedName& name = profile::resolve_profile_name(file);
-    if (name.refusal != nullptr)
-        return refuse(name.refusal);
-    profile::ProfileDocument* document = profile_cache().edit(name.path);
-    if (document == nullptr)
-        return refuse(profile_cache().last_failure());
+    if (Result<void> checked = check_write(section_name, key, value); !checked.ok())
+        return refuse(checked.refusal());
+    const Result<std::string>& resolved = profile::resolve_profile_name(file);
+    if (!resolved.ok())
+        return refuse(resolved.refusal());
+    const std::string path = resolved.value();
+    const Result<profile::ProfileDocument*> edited = profile_cache().edit(path);
+    if (!edited.ok())
+        return refuse(edited.refusal());
+    profile::ProfileDocument* document = edited.value();
     const bool changed = key == nullptr ? document->remove_section(section_name)
         : value == nullptr             ? document->remove_key(section_name, trim_blanks(key))
                                        : document->set(section_name, trim_blanks(key),
@@ -112,21 +121,22 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     if (!changed)
         return TRUE;
     // The first change of a series makes the folder; later ones find it made.
-    if (!profile_cache().pending(name.path) && !ensure_windows_directory()) {
+    if (!profile_cache().pending(path) && !ensure_windows_directory()) {
         const int error = errno;
-        profile_cache().discard(name.path);  // the change can never reach the disk
+        profile_cache().discard(path);  // the change can never reach the disk
         return refuse(folder_refusal(error));
     }
-    profile_cache().changed(name.path);
+    profile_cache().changed(path);
     return TRUE;
 }
 
 bool flush_profile_files()
 {
-    g_refusal = nullptr;
-    if (profile_cache().flush())
+    g_refusal.reset();
+    const Result<void> flushed = profile_cache().flush();
+    if (flushed.ok())
         return true;
-    refuse(profile_cache().last_failure());
+    refuse(flushed.refusal());
     return false;
 }
 
@@ -137,19 +147,24 @@ ProfileCallSeries::ProfileCallSeries()
 
 ProfileCallSeries::~ProfileCallSeries()
 {
-    if (!profile_cache().close_series())
-        g_refusal = profile_cache().last_failure();
+    if (const Result<void> closed = profile_cache().close_series(); !closed.ok())
+        g_refusal = closed.refusal();
 }
 
 const char* profile_last_refusal()
 {
-    return g_refusal;
+    return g_refusal ? g_refusal->reason().c_str() : nullptr;
+}
+
+const Refusal* profile_refusal()
+{
+    return g_refusal ? &*g_refusal : nullptr;
 }
 
 std::string profile_file_location(LPCSTR file)
 {
-    const profile::ResolvedName& name = profile::resolve_profile_name(file);
-    if (name.refusal == nullptr)
-        return name.path;
+    const Result<std::string>& path = profile::resolve_profile_name(file);
+    if (path.ok())
+        return path.value();
     return file != nullptr ? file : "";
 }

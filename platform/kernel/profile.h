@@ -18,6 +18,7 @@
 // ProfileCallSeries, at the first call of the series.
 #pragma once
 
+#include "platform/refusal.h"
 #include "platform/wintypes.h"
 
 #include <string>
@@ -54,8 +55,10 @@ public:
     ProfileCallSeries& operator=(const ProfileCallSeries&) = delete;
 };
 
-// Why the last profile call refused or failed, or null when it did not.
+// Why the last profile call refused or failed, or null when it did not. The words stay valid
+// until the next profile call.
 const char* profile_last_refusal();
+const Refusal* profile_refusal();  // the same refusal with its kind
 
 // Where the profile file of that name is on the host, for telling a user which file failed;
 // the name as given when it resolves nowhere.

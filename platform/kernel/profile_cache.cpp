@@ -16,26 +16,36 @@ ProfileCache::Entry& ProfileCache::current(const std::string& path)
     const FileStamp stamp = stamp_of(path);
     if (entry.loaded && stamp == entry.stamp)
         return entry;
-    LoadResult loaded = load_profile_file(path);
-    entry.refusal = loaded.refusal;
-    entry.document = ProfileDocument::parse(loaded.bytes);
+    Result<LoadedFile> loaded = load_profile_file(path);
     // A refused file is kept under the stamp seen before opening, so it is not reopened at
     // every call; a file read is kept under the stamp of the bytes read.
-    entry.stamp = loaded.refusal != nullptr ? stamp : loaded.stamp;
+    if (loaded.ok()) {
+        entry.refusal.reset();
+        entry.document = ProfileDocument::parse(loaded.value().bytes);
+        entry.stamp = loaded.value().stamp;
+    } else {
+        entry.refusal = loaded.refusal();
+        entry.document = ProfileDocument::parse({});
+        entry.stamp = stamp;
+    }
     entry.loaded = true;
     return entry;
 }
 
-const ProfileDocument* ProfileCache::read(const std::string& path)
+Result<const ProfileDocument*> ProfileCache::read(const std::string& path)
 {
-    return edit(path);
+    Result<ProfileDocument*> document = edit(path);
+    if (!document.ok())
+        return document.refusal();
+    return document.value();
 }
 
-ProfileDocument* ProfileCache::edit(const std::string& path)
+Result<ProfileDocument*> ProfileCache::edit(const std::string& path)
 {
     Entry& entry = current(path);
-    m_last_failure = entry.refusal;
-    return entry.refusal != nullptr ? nullptr : &entry.document;
+    if (entry.refusal)
+        return *entry.refusal;
+    return &entry.document;
 }
 
 void ProfileCache::changed(const std::string& path)
@@ -49,22 +59,22 @@ bool ProfileCache::pending(const std::string& path) const
     return found != m_files.end() && found->second.pending;
 }
 
-bool ProfileCache::flush()
+Result<void> ProfileCache::flush()
 {
-    m_last_failure = nullptr;
-    bool all_written = true;
+    Result<void> all_written;
     for (auto& [path, entry] : m_files) {
         if (!entry.pending)
             continue;
         entry.pending = false;
         // UTF-16 text is read but never written over: new ASCII lines in it would mix two
         // encodings in one file, and editors would no longer read it.
-        const char* failure = entry.document.utf16()
-            ? "the file is UTF-16 text, which is not written over: save it as plain text first"
+        Result<void> written = entry.document.utf16()
+            ? Result<void>(Refusal(Refusal::Kind::unsupported,
+                                   "the file is UTF-16 text, which is not written over: save it "
+                                   "as plain text first"))
             : replace_profile_file(path, entry.document.serialize());
-        if (failure != nullptr) {
-            m_last_failure = failure;
-            all_written = false;
+        if (!written.ok()) {
+            all_written = written;
             entry.loaded = false;  // forget the lost changes: read the disk again
             continue;
         }
@@ -89,10 +99,10 @@ void ProfileCache::open_series()
         m_series = 1;  // after wrapping around, 0 still means "no series"
 }
 
-bool ProfileCache::close_series()
+Result<void> ProfileCache::close_series()
 {
     if (m_series_depth == 0 || --m_series_depth > 0)
-        return true;
+        return {};
     return flush();
 }
 
@@ -100,7 +110,7 @@ namespace {
 
 void flush_at_exit()
 {
-    profile_cache().flush();  // nobody is left to tell of a failure: ignored on purpose
+    (void)profile_cache().flush();  // nobody is left to tell of a failure: ignored on purpose
 }
 
 }  // namespace

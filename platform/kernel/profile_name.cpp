@@ -10,38 +10,34 @@ namespace profile {
 
 namespace {
 
-const char* check_bare_name(std::string_view name)
+Refusal bad_name(const char* reason) { return Refusal(Refusal::Kind::bad_name, reason); }
+
+Result<void> check_bare_name(std::string_view name)
 {
     if (name.empty())
-        return "empty file name";
+        return bad_name("empty file name");
     if (name == "." || name == "..")
-        return "file name names a folder";
+        return bad_name("file name names a folder");
     for (const char c : name) {
         if (c == '/' || c == '\\' || c == ':')
-            return "file name has a drive or folder part";
+            return bad_name("file name has a drive or folder part");
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return "file name holds a control character";
+            return bad_name("file name holds a control character");
     }
-    return nullptr;
+    return {};
 }
 
-ResolvedName resolve(const char* name)
+Result<std::string> resolve(const char* name)
 {
-    ResolvedName resolved;
-    if (name == nullptr) {
-        resolved.refusal = "no file name";
-        return resolved;
-    }
-    if ((resolved.refusal = check_bare_name(name)) != nullptr)
-        return resolved;
+    if (name == nullptr)
+        return bad_name("no file name");
+    if (Result<void> bare = check_bare_name(name); !bare.ok())
+        return bare.refusal();
     const std::string folder = windows_directory();
-    if (folder.empty()) {
-        resolved.refusal
-            = "there is no settings folder: neither XDG_CONFIG_HOME nor HOME is set to a full path";
-        return resolved;
-    }
-    resolved.path = folder + "/" + name;
-    return resolved;
+    if (folder.empty())
+        return Refusal(Refusal::Kind::unavailable,
+                       "there is no settings folder: neither XDG_CONFIG_HOME nor HOME is set to a full path");
+    return folder + "/" + name;
 }
 
 // The inputs of a resolution: the name and the variables the Windows directory is made from.
@@ -74,10 +70,10 @@ struct Inputs {
 
 // Every call of the settings reader names the same file: the last answer is kept, and given
 // again while the name and the environment it came from are unchanged.
-const ResolvedName& resolve_profile_name(const char* name)
+const Result<std::string>& resolve_profile_name(const char* name)
 {
     static Inputs last_inputs;
-    static ResolvedName last;
+    static Result<std::string> last = std::string();
     static bool known = false;
     if (name != nullptr && known && last_inputs.same_as(name))
         return last;

@@ -51,7 +51,9 @@ bool write_all(int fd, std::string_view bytes)
 }
 
 // Reads to the end, refusing to grow past the cap if the file grows while it is read.
-const char* read_all(int fd, std::string& bytes)
+Refusal too_large() { return Refusal(Refusal::Kind::too_large, "the file is larger than 64 MiB"); }
+
+Result<void> read_all(int fd, std::string& bytes)
 {
     char chunk[65536];
     for (;;) {
@@ -59,11 +61,11 @@ const char* read_all(int fd, std::string& bytes)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return plain_words(errno, "the file cannot be read");
+            return plain_refusal(errno, "the file cannot be read");
         if (got == 0)
-            return nullptr;
+            return {};
         if (static_cast<std::int64_t>(bytes.size()) + got > max_profile_file_size)
-            return "the file is larger than 64 MiB";
+            return too_large();
         bytes.append(chunk, static_cast<std::size_t>(got));
     }
 }
@@ -78,58 +80,78 @@ std::string folder_of(const std::string& path)
 // rename: it is a failed write, as it always was. A file without any write permission bit
 // counts as read-only for every user, the administrator included, as a read-only attribute
 // did.
-const char* check_writable(const std::string& target)
+Result<void> check_writable(const std::string& target)
 {
+    const Refusal read_only(Refusal::Kind::permission, "the file is read-only");
     struct stat info {};
     if (::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return nullptr;  // missing: created; anything else was refused when it was read
+        return {};  // missing: created; anything else was refused when it was read
     if ((info.st_mode & 0222) == 0)
-        return "the file is read-only";
+        return read_only;
     if (::access(target.c_str(), W_OK) != 0)
-        return errno == EACCES ? "the file is read-only" : plain_words(errno, "the file cannot be written");
-    return nullptr;
+        return errno == EACCES ? read_only : plain_refusal(errno, "the file cannot be written");
+    return {};
 }
 
 // Writes, syncs and closes the temporary file, with the old file's permissions.
-const char* fill_temporary(TemporaryFile& temporary, std::string_view bytes,
-                           const std::string& target)
+Result<void> fill_temporary(TemporaryFile& temporary, std::string_view bytes,
+                            const std::string& target)
 {
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)
         && ::fchmod(temporary.fd(), old.st_mode & 07777) != 0)
-        return plain_words(errno, "the file's permissions cannot be kept");
+        return plain_refusal(errno, "the file's permissions cannot be kept");
     reached(IoStep::temp_created);
     if (!write_all(temporary.fd(), bytes))
-        return plain_words(errno, "the new settings cannot be written");
+        return plain_refusal(errno, "the new settings cannot be written");
     reached(IoStep::temp_written);
     if (::fsync(temporary.fd()) != 0)
-        return plain_words(errno, "the new settings cannot be written to the disk");
+        return plain_refusal(errno, "the new settings cannot be written to the disk");
     reached(IoStep::temp_synced);
     if (!temporary.close_for_writing())
-        return plain_words(errno, "the new settings cannot be written to the disk");
+        return plain_refusal(errno, "the new settings cannot be written to the disk");
     reached(IoStep::temp_closed);
-    return nullptr;
+    return {};
+}
+
+// What an open descriptor of a settings file holds, or why it cannot be used.
+Result<LoadedFile> load_open_file(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return plain_refusal(errno, "the file cannot be examined");
+    if (S_ISDIR(info.st_mode))
+        return Refusal(Refusal::Kind::not_a_file, "a folder has the file's name");
+    if (!S_ISREG(info.st_mode))
+        return Refusal(Refusal::Kind::not_a_file, "it is not a regular file");
+    if (info.st_size > max_profile_file_size)
+        return too_large();
+    LoadedFile loaded;
+    if (Result<void> read = read_all(fd, loaded.bytes); !read.ok())
+        return read.refusal();
+    loaded.stamp = stamp_from(info);
+    return loaded;
 }
 
 // Where a write of `path` lands: the end of its chain of symbolic links, each relative link
 // taken from the folder it lies in, as editors write through a link to a managed dotfile.
 // A dangling link ends at its missing target, which the write creates.
-const char* follow_links(const std::string& path, std::string& target)
+Result<std::string> follow_links(const std::string& path)
 {
     constexpr int most_links = 40;  // the kernel's own bound on a chain
-    target = path;
+    std::string target = path;
     for (int hop = 0; hop < most_links; ++hop) {
         struct stat info {};
         if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return nullptr;
+            return target;
         std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
         const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
         if (length < 0 || static_cast<std::size_t>(length) >= link.size())
-            return plain_words(errno, "the file's symbolic link cannot be read");
+            return plain_refusal(errno, "the file's symbolic link cannot be read");
         link.resize(static_cast<std::size_t>(length));
         target = link.front() == '/' ? link : folder_of(target) + "/" + link;
     }
-    return "the file's symbolic links go round in a loop";
+    return Refusal(Refusal::Kind::bad_name, "the file's symbolic links go round in a loop");
 }
 
 }  // namespace
@@ -151,50 +173,36 @@ FileStamp stamp_of(const std::string& path)
     return stamp_from(info);
 }
 
-LoadResult load_profile_file(const std::string& path)
+Result<LoadedFile> load_profile_file(const std::string& path)
 {
-    LoadResult result;
     // Non-blocking, so a pipe planted under the name cannot hang the open.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR)
-            result.refusal = plain_words(errno, "the file cannot be opened");
-        return result;
+            return plain_refusal(errno, "the file cannot be opened");
+        return LoadedFile{};
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        result.refusal = plain_words(errno, "the file cannot be examined");
-    else if (S_ISDIR(info.st_mode))
-        result.refusal = "a folder has the file's name";
-    else if (!S_ISREG(info.st_mode))
-        result.refusal = "it is not a regular file";
-    else if (info.st_size > max_profile_file_size)
-        result.refusal = "the file is larger than 64 MiB";
-    else
-        result.refusal = read_all(fd, result.bytes);
-    if (result.refusal == nullptr)
-        result.stamp = stamp_from(info);
-    else
-        result.bytes.clear();
+    Result<LoadedFile> loaded = load_open_file(fd);
     ::close(fd);  // read-only: an error at close loses nothing, ignored on purpose
-    return result;
+    return loaded;
 }
 
-const char* replace_profile_file(const std::string& link_or_file, std::string_view bytes)
+Result<void> replace_profile_file(const std::string& link_or_file, std::string_view bytes)
 {
-    std::string path;
-    if (const char* refusal = follow_links(link_or_file, path))
-        return refusal;
-    if (const char* refusal = check_writable(path))
-        return refusal;
+    const Result<std::string> target = follow_links(link_or_file);
+    if (!target.ok())
+        return target.refusal();
+    const std::string& path = target.value();
+    if (Result<void> writable = check_writable(path); !writable.ok())
+        return writable;
     remove_stale_temporaries(path);
     TemporaryFile temporary;
-    if (const char* failure = temporary.create(path))
-        return failure;
-    if (const char* failure = fill_temporary(temporary, bytes, path))
-        return failure;
+    if (Result<void> created = temporary.create(path); !created.ok())
+        return created;
+    if (Result<void> filled = fill_temporary(temporary, bytes, path); !filled.ok())
+        return filled;
     if (::rename(temporary.path().c_str(), path.c_str()) != 0)
-        return plain_words(errno, "the new file cannot take the old one's place");
+        return plain_refusal(errno, "the new file cannot take the old one's place");
     temporary.renamed();
     reached(IoStep::renamed);
     const int folder = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -205,7 +213,7 @@ const char* replace_profile_file(const std::string& link_or_file, std::string_vi
         ::close(folder);
     }
     reached(IoStep::folder_synced);
-    return nullptr;
+    return {};
 }
 
 void set_io_hook(IoHook hook)

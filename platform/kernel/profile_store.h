@@ -3,6 +3,8 @@
 // Not provided: parsing (profile_document.h), caching (profile_cache.h), locking.
 #pragma once
 
+#include "platform/refusal.h"
+
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -26,15 +28,14 @@ struct FileStamp {
 
 FileStamp stamp_of(const std::string& path);  // follows a symbolic link; no entry: !exists
 
-struct LoadResult {
+struct LoadedFile {
     std::string bytes;
-    FileStamp stamp;              // of the bytes read
-    const char* refusal = nullptr;  // set when the file exists but cannot be used
+    FileStamp stamp;  // of the bytes read
 };
 
 // A missing file loads as no bytes. Anything but a readable regular file within the size
 // cap (a folder, a pipe, a device, a file without read permission) is refused, in plain words.
-LoadResult load_profile_file(const std::string& path);
+Result<LoadedFile> load_profile_file(const std::string& path);
 
 // Replaces `path` with `bytes` so that the folder holds the old file or the new, never a part.
 // A symbolic link is written through: the end of its chain is replaced, in its own folder, and
@@ -42,9 +43,9 @@ LoadResult load_profile_file(const std::string& path);
 // a temporary file beside it (profile_temporary.h) is written, synced, given the old file's
 // permissions and renamed over it, then the folder is synced; temporaries that killed writers
 // left beside it go first. A file that cannot be written (no write permission bit at all, or
-// none for this user) is not replaced. The folder must exist. Null on success, else why not,
-// in plain words ("the disk is full").
-const char* replace_profile_file(const std::string& path, std::string_view bytes);
+// none for this user) is not replaced. The folder must exist. Done, or why not, in plain
+// words ("the disk is full").
+Result<void> replace_profile_file(const std::string& link_or_file, std::string_view bytes);
 
 // Each step of a replacement, in order, reported to a hook once it is done.
 enum class IoStep { temp_created, temp_written, temp_synced, temp_closed, renamed, folder_synced };

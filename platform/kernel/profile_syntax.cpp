@@ -18,6 +18,8 @@ bool has_line_break(std::string_view text)
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
+Refusal unwritable(const char* reason) { return Refusal(Refusal::Kind::syntax, reason); }
+
 }  // namespace
 
 std::string_view trim_blanks(std::string_view text)
@@ -92,33 +94,35 @@ LineParts parse_line(std::string_view line)
     return parts;
 }
 
-const char* check_section_name(std::string_view name)
+Result<void> check_section_name(std::string_view name)
 {
     if (has_line_break(name))
-        return "section name holds a line break";
+        return unwritable("section name holds a line break");
     if (name.find(']') != std::string_view::npos)
-        return "section name holds ']'";
-    return nullptr;
+        return unwritable("section name holds ']'");
+    return {};
 }
 
-const char* check_key_name(std::string_view key)
+Result<void> check_key_name(std::string_view key)
 {
     if (key.empty())
-        return "key is empty";
+        return unwritable("key is empty");
     if (has_line_break(key))
-        return "key holds a line break";
+        return unwritable("key holds a line break");
     if (key.find('=') != std::string_view::npos)
-        return "key holds '='";
+        return unwritable("key holds '='");
     if (key.front() == '[')
-        return "key starts with '['";
+        return unwritable("key starts with '['");
     if (key.front() == ';')
-        return "key starts with ';'";
-    return nullptr;
+        return unwritable("key starts with ';'");
+    return {};
 }
 
-const char* check_value(std::string_view value)
+Result<void> check_value(std::string_view value)
 {
-    return has_line_break(value) ? "value holds a line break" : nullptr;
+    if (has_line_break(value))
+        return unwritable("value holds a line break");
+    return {};
 }
 
 int parse_int16(std::string_view text)

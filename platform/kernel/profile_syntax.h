@@ -4,6 +4,8 @@
 // Not provided: '#' comments.
 #pragma once
 
+#include "platform/refusal.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -49,10 +51,11 @@ std::string quote_for_writing(std::string_view value);
 // is a key, anything else (a blank line, text without '=', an empty key) is other.
 LineParts parse_line(std::string_view line);
 
-// Why a name or value cannot be written, or nullptr when it can. Names are taken trimmed.
-const char* check_section_name(std::string_view name);
-const char* check_key_name(std::string_view key);
-const char* check_value(std::string_view value);
+// Why a name or value cannot be written (a syntax refusal), or done when it can. Names are
+// taken trimmed.
+Result<void> check_section_name(std::string_view name);
+Result<void> check_key_name(std::string_view key);
+Result<void> check_value(std::string_view value);
 
 // Leading blanks, an optional sign, decimal digits up to the first other byte; no digits
 // gives 0; the result is clamped to the 16-bit signed range, never wrapped.

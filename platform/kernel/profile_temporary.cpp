@@ -84,7 +84,7 @@ TemporaryFile::~TemporaryFile()
         close(m_lock);  // read-only use: ignored on purpose
 }
 
-const char* TemporaryFile::create(const std::string& target)
+Result<void> TemporaryFile::create(const std::string& target)
 {
     const std::string folder = folder_of(target);
     const std::string prefix = folder + (folder == "/" ? "." : "/.") + file_name_of(target) + ".";
@@ -94,7 +94,7 @@ const char* TemporaryFile::create(const std::string& target)
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
-            return plain_words(errno, "a temporary file cannot be created in the folder");
+            return plain_refusal(errno, "a temporary file cannot be created in the folder");
         // A clean-up in another process may have taken the new file for a dead writer's
         // before it was locked: then the name is gone (or going), and another is drawn.
         // A file system without locks leaves the temporary unlocked: never taken for stale.
@@ -106,9 +106,9 @@ const char* TemporaryFile::create(const std::string& target)
         m_fd = fd;
         m_lock = fcntl(fd, F_DUPFD_CLOEXEC, 0);
         m_path = path;
-        return nullptr;
+        return {};
     }
-    return "no free name for a temporary file in the folder";
+    return Refusal(Refusal::Kind::io, "no free name for a temporary file in the folder");
 }
 
 bool TemporaryFile::close_for_writing()

@@ -9,6 +9,8 @@
 // as it lives, so a temporary that nobody has locked is a dead writer's and may go.
 #pragma once
 
+#include "platform/refusal.h"
+
 #include <string>
 #include <string_view>
 
@@ -21,8 +23,8 @@ public:
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    // Creates and locks a fresh temporary beside `target`. Null on success, else why not.
-    const char* create(const std::string& target);
+    // Creates and locks a fresh temporary beside `target`, or says why not.
+    Result<void> create(const std::string& target);
     int fd() const { return m_fd; }  // for writing; -1 once closed
     const std::string& path() const { return m_path; }
     bool close_for_writing();  // the lock stays until the object goes

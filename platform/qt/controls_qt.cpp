@@ -1,4 +1,5 @@
 #include "platform/qt/control_qt.h"
+#include "platform/qt/fixedsize.h"
 
 #include "platform/qt/textfit.h"
 #include "platform/user/screenevents.h"
@@ -92,7 +93,7 @@ void finish_dialog_frame(HWND dialog)
     QWidget* widget = screen::widget_for(dialog);
     if (widget == nullptr)
         return;
-    widget->setFixedSize(widget->size());
+    screen::hold_fixed_size(widget, widget->size());
     route_dialog_keys(widget, dialog);
     screen::fit_static_texts(dialog);
 }

@@ -1,5 +1,6 @@
 #include "platform/qt/coverwindows.h"
 
+#include "platform/qt/nativerecord.h"
 #include "platform/qt/surfacewidget.h"
 
 #include <QGuiApplication>
@@ -8,7 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 
-#include <map>
+#include <utility>
 #include <vector>
 
 namespace screen {
@@ -31,17 +32,14 @@ protected:
     void resizeEvent(QResizeEvent*) override {}  // the owner keeps its own size
 };
 
-std::map<HWND, std::vector<QPointer<QWidget>>>& covers()
-{
-    static std::map<HWND, std::vector<QPointer<QWidget>>> by_owner;
-    return by_owner;
-}
-
 }  // namespace
 
 void cover_other_screens(HWND owner)
 {
     uncover_other_screens(owner);
+    NativeRecord* native = native_record(owner);
+    if (native == nullptr)
+        return;
     QScreen* primary = QGuiApplication::primaryScreen();
     for (QScreen* other : QGuiApplication::screens()) {
         if (other == primary)
@@ -51,22 +49,21 @@ void cover_other_screens(HWND owner)
         // sized by us, so it covers its monitor with or without a window manager
         cover->setGeometry(other->geometry());
         cover->showFullScreen();
-        covers()[owner].push_back(cover);
+        native->covers.push_back(cover);
     }
 }
 
 void uncover_other_screens(HWND owner)
 {
-    auto it = covers().find(owner);
-    if (it == covers().end())
+    NativeRecord* native = native_record(owner);
+    if (native == nullptr)
         return;
-    for (const QPointer<QWidget>& cover : it->second) {
+    for (const QPointer<QWidget>& cover : std::exchange(native->covers, {})) {
         if (cover) {
             cover->hide();
             cover->deleteLater();  // its owner may be ending inside one of its input handlers
         }
     }
-    covers().erase(it);
 }
 
 }  // namespace screen

@@ -124,7 +124,7 @@ HICON add_icon(IconEntry entry)
 
 HCURSOR cursor_from_file(const unsigned char* data, std::size_t size)
 {
-    if (!screen_start(nullptr))  // a cursor or icon is made on the screen
+    if (!screen_start().ok())  // a cursor or icon is made on the screen
         return nullptr;
     const Result<IconFileImage> file = read_icon_file(data, size);
     const std::optional<QImage> image = decode(file);
@@ -140,7 +140,7 @@ HCURSOR cursor_from_file(const unsigned char* data, std::size_t size)
 
 HICON icon_from_file(const unsigned char* data, std::size_t size)
 {
-    if (!screen_start(nullptr))  // a cursor or icon is made on the screen
+    if (!screen_start().ok())  // a cursor or icon is made on the screen
         return nullptr;
     const std::optional<QImage> image = decode(read_icon_file(data, size));
     if (!image)
@@ -150,7 +150,7 @@ HICON icon_from_file(const unsigned char* data, std::size_t size)
 
 HCURSOR system_cursor(unsigned id)
 {
-    if (!screen_start(nullptr))  // a cursor or icon is made on the screen
+    if (!screen_start().ok())  // a cursor or icon is made on the screen
         return nullptr;
     static std::vector<std::pair<unsigned, HCURSOR>> made;
     for (const auto& [known, handle] : made) {
@@ -178,7 +178,7 @@ HCURSOR system_cursor(unsigned id)
 
 HICON system_icon(unsigned id)
 {
-    if (id < 32512 || id > 32517 || !screen_start(nullptr))  // IDI_APPLICATION .. IDI_WINLOGO
+    if (id < 32512 || id > 32517 || !screen_start().ok())  // IDI_APPLICATION .. IDI_WINLOGO
         return nullptr;
     static std::vector<std::pair<unsigned, HICON>> made;
     for (const auto& [known, handle] : made) {

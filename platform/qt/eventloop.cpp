@@ -4,6 +4,7 @@
 #include "platform/qt/appidentity.h"
 #include "platform/qt/scalepolicy.h"
 #include "platform/qt/sessionbus.h"
+#include "platform/qt/showrole.h"
 #include "platform/user/port/loopsignal.h"
 
 #include <QAbstractEventDispatcher>
@@ -63,23 +64,24 @@ void report_in_our_words(QtMsgType type, const QMessageLogContext& context, cons
 // connection: its one round trip is all the question needs.
 xcb_connection_t* asking_connection = nullptr;
 
-bool configured_display(std::string* why)
+Result<void> configured_display()
 {
-    if (has_env("QT_QPA_PLATFORM") || has_env("WAYLAND_DISPLAY"))
-        return true;
-    if (!has_env("DISPLAY")) {
-        *why = "cannot open the display: is DISPLAY or WAYLAND_DISPLAY set?";
-        return false;
-    }
+    // a saver draws into a window of the X server, whatever the desktop's platform
+    const bool x11_only = show_role() == ShowRole::saver;
+    if (!x11_only && (has_env("QT_QPA_PLATFORM") || has_env("WAYLAND_DISPLAY")))
+        return {};
+    if (!has_env("DISPLAY"))
+        return Refusal(Refusal::Kind::unavailable,
+                       "cannot open the display: is DISPLAY or WAYLAND_DISPLAY set?");
     asking_connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(asking_connection)) {
         xcb_disconnect(asking_connection);
         asking_connection = nullptr;
-        *why = std::string("cannot open the display ") + std::getenv("DISPLAY")
-            + ": is the X server running, and may this user connect to it?";
-        return false;
+        return Refusal(Refusal::Kind::unavailable,
+                       std::string("cannot open the display ") + std::getenv("DISPLAY")
+                           + ": is the X server running, and may this user connect to it?");
     }
-    return true;
+    return {};
 }
 
 port::LoopSignal& no_qt_signal()  // the loop's waiting before Qt runs (or without a display)
@@ -90,20 +92,17 @@ port::LoopSignal& no_qt_signal()  // the loop's waiting before Qt runs (or witho
 
 }  // namespace
 
-bool screen_start(std::string* why)
+Result<void> screen_start()
 {
-    std::string ignored;
-    if (why == nullptr)
-        why = &ignored;
     if (QCoreApplication::instance() != nullptr) {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-            *why = "the program runs Qt without widgets";
-            return false;
-        }
-        return true;
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+            return Refusal(Refusal::Kind::unavailable, "the program runs Qt without widgets");
+        return {};
     }
-    if (!configured_display(why))
-        return false;
+    if (Result<void> display = configured_display(); !display.ok())
+        return display;
+    if (show_role() == ShowRole::saver)
+        qputenv("QT_QPA_PLATFORM", "xcb");
     never_launch_a_session_bus();
     qInstallMessageHandler(report_in_our_words);
     // the command line is the program's own, never options for Qt
@@ -120,7 +119,7 @@ bool screen_start(std::string* why)
         asking_connection = nullptr;
     }
     application->setQuitOnLastWindowClosed(false);
-    return true;
+    return {};
 }
 
 bool screen_running()

@@ -1,5 +1,6 @@
 #include "platform/qt/helpviewer.h"
 
+#include "platform/qt/fixedsize.h"
 #include "platform/qt/helpplacement.h"
 #include "platform/qt/qtstrings.h"
 #include "platform/qt/qtwindows.h"
@@ -80,8 +81,10 @@ void place_beside(QTextBrowser* browser, HWND owner)
 void bring_up(QTextBrowser* browser, const QString& title, HWND owner)
 {
     browser->setWindowTitle(title);
-    if (!browser->isVisible())
+    if (!browser->isVisible()) {
         place_beside(browser, owner);  // an open one stays where the user has put it
+        screen::hold_fixed_size(browser, browser->size());
+    }
     browser->show();
     browser->raise();
     browser->activateWindow();

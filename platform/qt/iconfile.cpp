@@ -89,9 +89,10 @@ Result<IconPixels> decode_icon_pixels(const IconFileImage& image)
     const std::size_t size = image.as_ico.size() - image_at;
     if (read32(dib) < 40)  // never the 12-byte core header
         return Refusal(Refusal::Kind::unsupported, "image header smaller than 40 bytes");
-    DibFormat format;
-    if (const char* reason = parse_dib_format(dib, size, &format))
-        return Refusal(Refusal::Kind::unsupported, std::string("image ") + reason);
+    const Result<DibFormat> parsed = parse_dib_format(dib, size);
+    if (!parsed.ok())
+        return Refusal(parsed.refusal().kind(), "image " + parsed.refusal().reason());
+    DibFormat format = parsed.value();
     if (format.top_down || format.height % 2 != 0)
         return Refusal(Refusal::Kind::unsupported, "image not a bitmap over a mask of the same size");
     if (format.row_bytes == 0)

@@ -1,4 +1,5 @@
 #include "platform/qt/coverwindows.h"
+#include "platform/qt/nativerecord.h"
 #include "platform/qt/qtstrings.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/screen.h"
@@ -12,18 +13,12 @@
 
 #include <map>
 #include <string>
-#include <unordered_map>
+#include <utility>
 
 namespace screen {
 namespace {
 
 const char* const hwnd_property = "tavrin_hwnd";
-
-std::unordered_map<HWND, QPointer<QWidget>>& widgets()
-{
-    static std::unordered_map<HWND, QPointer<QWidget>> table;
-    return table;
-}
 
 std::string upper(const char* text)
 {
@@ -82,10 +77,15 @@ void track_focus()
 
 }  // namespace
 
+NativeRecord* native_record(HWND hwnd)
+{
+    return dynamic_cast<NativeRecord*>(winuser::native_window(hwnd));
+}
+
 QWidget* widget_for(HWND hwnd)
 {
-    auto it = widgets().find(hwnd);
-    return it == widgets().end() ? nullptr : it->second.data();
+    const NativeRecord* native = native_record(hwnd);
+    return native ? native->widget.data() : nullptr;
 }
 
 HWND hwnd_for(const QWidget* widget)
@@ -103,15 +103,15 @@ void register_widget_factory(const char* class_name, WidgetFactory factory)
     factories()[upper(class_name)] = factory;
 }
 
-bool native_create(const NativeSpec& spec)
+std::unique_ptr<port::NativeWindow> native_create(const NativeSpec& spec)
 {
     if (!screen_running())
-        return false;
+        return nullptr;
     track_focus();
     QWidget* parent = spec.parent ? widget_for(spec.parent) : nullptr;
     QWidget* widget = make_widget(spec, parent);
     if (widget == nullptr)
-        return false;
+        return nullptr;
     widget->setProperty(hwnd_property,
                         QVariant::fromValue(static_cast<qulonglong>(
                             reinterpret_cast<std::uintptr_t>(spec.hwnd))));
@@ -122,17 +122,17 @@ bool native_create(const NativeSpec& spec)
     widget->setGeometry(to_qrect(spec.rect));
     if (spec.style & WS_DISABLED)
         widget->setEnabled(false);
-    widgets()[spec.hwnd] = widget;
-    return true;
+    auto native = std::make_unique<NativeRecord>();
+    native->widget = widget;
+    return native;
 }
 
 void native_destroy(HWND hwnd)
 {
-    auto it = widgets().find(hwnd);
-    if (it == widgets().end())
+    NativeRecord* native = native_record(hwnd);
+    if (native == nullptr)
         return;
-    QPointer<QWidget> widget = it->second;
-    widgets().erase(it);
+    const QPointer<QWidget> widget = std::exchange(native->widget, nullptr);
     uncover_other_screens(hwnd);
     if (widget) {
         widget->hide();

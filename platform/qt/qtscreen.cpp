@@ -7,37 +7,64 @@
 #include "platform/qt/listbox_qt.h"
 #include "platform/qt/messagebox_qt.h"
 #include "platform/qt/qtwindows.h"
+#include "platform/qt/saverwindow.h"
 #include "platform/qt/screen.h"
+#include "platform/qt/showrole.h"
 
 namespace {
 
 class QtScreen final : public port::Screen {
 public:
-    bool start(std::string* why) override
+    Result<void> start() override
     {
-        if (!screen::screen_start(why))
-            return false;
+        if (Result<void> started = screen::screen_start(); !started.ok())
+            return started;
         register_control_widgets();
-        return true;
+        return {};
     }
-    RECT geometry() override { return screen::screen_geometry(); }
+    // A saver draws into the daemon's window: that is all the screen it has.
+    RECT geometry() override
+    {
+        return saver() ? screen::saver_window_rect() : screen::screen_geometry();
+    }
 
-    bool create_window(const port::NativeSpec& spec) override { return screen::native_create(spec); }
+    std::unique_ptr<port::NativeWindow> create_window(const port::NativeSpec& spec) override
+    {
+        return screen::native_create(spec);
+    }
     void destroy_window(HWND hwnd) override
     {
         if (auto* list = control_widget<ListBoxWidget>(hwnd))
             list->detach();  // its rows go with the window's state
+        screen::detach_saver_window(hwnd);
         screen::native_destroy(hwnd);
     }
-    void show_window(HWND hwnd, port::NativeShow how) override { screen::native_show(hwnd, how); }
+    void show_window(HWND hwnd, port::NativeShow how) override
+    {
+        if (saver() && how == port::NativeShow::covering)
+            screen::attach_saver_window(hwnd);  // no window, covers or pointer of its own
+        else if (!screen::is_saver_window(hwnd))
+            screen::native_show(hwnd, how);
+    }
     void move_window(HWND hwnd, RECT rect) override { screen::native_set_geometry(hwnd, rect); }
     void set_title(HWND hwnd, const char* text) override { screen::native_set_title(hwnd, text); }
     void set_enabled(HWND hwnd, bool enabled) override { screen::native_set_enabled(hwnd, enabled); }
     void set_focus(HWND hwnd) override { screen::native_set_focus(hwnd); }
     void set_cursor(HWND hwnd, HCURSOR cursor) override { screen::native_set_cursor(hwnd, cursor); }
     void set_icon(HWND hwnd, HICON icon) override { screen::native_set_icon(hwnd, icon); }
-    void present(HWND hwnd, RECT rect) override { screen::native_present(hwnd, rect); }
-    void keep_awake(HWND hwnd, bool awake) override { screen::keep_screen_awake(hwnd, awake); }
+    void present(HWND hwnd, RECT rect) override
+    {
+        if (screen::is_saver_window(hwnd))
+            screen::present_in_saver_window(hwnd, rect);
+        else
+            screen::native_present(hwnd, rect);
+    }
+    // A saver is what the blanking shows: it never holds it off.
+    void keep_awake(HWND hwnd, bool awake) override
+    {
+        if (!saver())
+            screen::keep_screen_awake(hwnd, awake);
+    }
 
     void update_control(HWND control, const port::ControlState& state,
                         port::ControlUpdate update) override
@@ -86,6 +113,9 @@ public:
         help_viewer_show_message(title, text, owner);
     }
     void close_help() override { help_viewer_close(); }
+
+private:
+    static bool saver() { return screen::show_role() == screen::ShowRole::saver; }
 };
 
 }  // namespace

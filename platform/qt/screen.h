@@ -13,13 +13,15 @@
 #include "platform/wintypes.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace screen {
 
-// Starts Qt's application object when there is none. False, with the reason, when no display
-// is configured (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) or the platform did not start.
-bool screen_start(std::string* why);
+// Starts Qt's application object when there is none. Refused, with the reason, when no
+// display is configured (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM) or the platform did
+// not start.
+Result<void> screen_start();
 bool screen_running();
 
 RECT screen_geometry();  // the primary screen, in screen coordinates
@@ -27,7 +29,8 @@ RECT screen_geometry();  // the primary screen, in screen coordinates
 using port::NativeShow;
 using port::NativeSpec;
 
-bool native_create(const NativeSpec& spec);  // false: no screen, or the factory refused
+// Null when there is no screen or the factory refused.
+std::unique_ptr<port::NativeWindow> native_create(const NativeSpec& spec);
 void native_destroy(HWND hwnd);
 void native_show(HWND hwnd, NativeShow how);
 void native_set_geometry(HWND hwnd, RECT rect);

@@ -54,6 +54,16 @@ bool images_suit(xcb_connection_t* c)
     return false;
 }
 
+// The screen whose root is `root`; null when none is.
+const xcb_screen_t* screen_of(xcb_connection_t* c, xcb_window_t root)
+{
+    for (xcb_screen_iterator_t s = xcb_setup_roots_iterator(xcb_get_setup(c)); s.rem > 0;
+         xcb_screen_next(&s))
+        if (s.data->root == root)
+            return s.data;
+    return nullptr;
+}
+
 void fill_black(xcb_connection_t* c, xcb_window_t window, xcb_gcontext_t gc, const QRegion& region)
 {
     std::vector<xcb_rectangle_t> rects;
@@ -133,19 +143,35 @@ void X11Presenter::release_memory()
     m_segment = 0;
 }
 
+bool X11Presenter::window_suits(std::uint32_t window)
+{
+    xcb_connection_t* c = x11_connection();
+    if (c == nullptr || !images_suit(c))
+        return false;
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    const xcb_screen_t* screen = geometry ? screen_of(c, geometry->root) : nullptr;
+    const bool suits = attributes != nullptr && screen != nullptr && geometry->depth == 24
+        && attributes->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT && visual_suits(*screen, attributes->visual);
+    std::free(attributes);
+    std::free(geometry);
+    return suits;
+}
+
 bool X11Presenter::present(const QWidget& widget, const Surface& surface, const QRegion& region)
+{
+    return present(static_cast<std::uint32_t>(widget.winId()), surface, region);
+}
+
+bool X11Presenter::present(std::uint32_t window, const Surface& surface, const QRegion& region)
 {
     xcb_connection_t* c = x11_connection();
     if (c == nullptr)
         return false;
-    const auto window = static_cast<xcb_window_t>(widget.winId());
-    if (!m_checked) {  // the visual Qt chose for the window
+    if (!m_checked) {  // the visual the window has
         m_checked = true;
-        xcb_get_window_attributes_reply_t* attributes =
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
-        const xcb_screen_t* screen = default_screen(c);
-        m_suits = attributes != nullptr && screen != nullptr && visual_suits(*screen, attributes->visual);
-        std::free(attributes);
+        m_suits = window_suits(window);
         if (m_suits) {
             m_gc = xcb_generate_id(c);
             const std::uint32_t values[] = {0, 0};  // black; no exposure events for copies

@@ -35,6 +35,10 @@ public:
     // Sends `region` of `surface` to the widget's X window and flushes. False, sending
     // nothing, when the window's visual turns out not to suit.
     bool present(const QWidget& widget, const Surface& surface, const QRegion& region);
+    // The same for any window of Qt's connection, a window of another client included.
+    bool present(std::uint32_t window, const Surface& surface, const QRegion& region);
+    // Whether `window` is one this presenter can draw in (its visual, and the server's images).
+    static bool window_suits(std::uint32_t window);
 
 private:
     void send_image(std::uint32_t window, const Surface& surface, const QRect& rect);

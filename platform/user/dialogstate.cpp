@@ -1,33 +1,26 @@
 #include "platform/user/dialogstate.h"
 
-#include <map>
+#include "platform/user/windowtable.h"
 
 namespace winuser {
-namespace {
-
-std::map<HWND, DialogRecord>& dialogs()
-{
-    static std::map<HWND, DialogRecord> live;
-    return live;
-}
-
-}  // namespace
 
 DialogRecord* find_dialog(HWND dialog)
 {
-    auto found = dialogs().find(dialog);
-    if (found == dialogs().end())
-        return nullptr;
-    if (!IsWindow(dialog)) {  // went without telling us
-        dialogs().erase(found);
-        return nullptr;
-    }
-    return &found->second;
+    WindowRecord* window = find_window(dialog);
+    return window != nullptr && window->dialog ? &*window->dialog : nullptr;
 }
 
-void add_dialog(HWND dialog, DialogRecord record) { dialogs()[dialog] = std::move(record); }
+void add_dialog(HWND dialog, DialogRecord record)
+{
+    if (WindowRecord* window = find_window(dialog))
+        window->dialog = std::move(record);
+}
 
-void remove_dialog(HWND dialog) { dialogs().erase(dialog); }
+void remove_dialog(HWND dialog)
+{
+    if (WindowRecord* window = find_window(dialog))
+        window->dialog.reset();
+}
 
 HWND dialog_of(HWND hwnd)
 {

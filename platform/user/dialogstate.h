@@ -1,28 +1,17 @@
 // The dialogs that exist, for the dialog services' own files.
-// Provides: DialogRecord, find_dialog, add_dialog, remove_dialog, dialog_of, dialog_key,
-//   follow_focus.
+// Provides: DialogRecord (dialogrecord.h), find_dialog, add_dialog, remove_dialog, dialog_of,
+//   dialog_key, follow_focus.
 // Not provided: anything a program calls; see dialog.h.
 #pragma once
 
-#include "platform/user/dialog.h"
-#include "platform/user/dialogunits.h"
-
-#include <vector>
+#include "platform/user/dialogrecord.h"
 
 namespace winuser {
 
-struct DialogRecord {
-    DLGPROC proc = nullptr;
-    DialogBaseUnits units{1, 1};
-    std::vector<HWND> controls;  // template order
-    int default_id = 0;          // the template's default push button (IDOK when none)
-    bool ended = false;
-    int result = 0;
-};
-
+// A dialog's record lives in its window's record (windowtable.h) and goes with it.
 DialogRecord* find_dialog(HWND dialog);  // null when `dialog` is not a live dialog
 void add_dialog(HWND dialog, DialogRecord record);
-void remove_dialog(HWND dialog);
+void remove_dialog(HWND dialog);  // the window stays, as a plain window
 
 // The dialog `hwnd` is or lies in; null when it belongs to none.
 HWND dialog_of(HWND hwnd);

@@ -5,27 +5,24 @@
 #include "platform/user/dialog.h"
 #include "platform/user/dlgdirlisting.h"
 #include "platform/user/message.h"
+#include "platform/user/windowtable.h"
 
 #include <cstring>
-#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// The entries each directory list was last filled with, so that a selected row is read back
-// by what it is rather than by its text (a folder may be named like a drive row).
-std::map<HWND, std::vector<DirListEntry>>& filled_lists()
-{
-    static std::map<HWND, std::vector<DirListEntry>> lists;
-    return lists;
-}
-
-void fill_list(HWND list, const std::vector<DirListEntry>& rows)
+// Each directory list keeps the entries it was last filled with in its window's record, so
+// that a selected row is read back by what it is rather than by its text (a folder may be
+// named like a drive row).
+void fill_list(HWND list, std::vector<DirListEntry> rows)
 {
     SendMessage(list, LB_RESETCONTENT, 0, 0);
     for (const DirListEntry& row : rows)
         SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(dir_list_text(row).c_str()));
-    filled_lists()[list] = rows;
+    if (winuser::WindowRecord* window = winuser::find_window(list))
+        window->dir_entries = std::move(rows);
 }
 
 std::string row_text(HWND list, int index)
@@ -44,9 +41,9 @@ std::string row_text(HWND list, int index)
 DirListEntry entry_at(HWND list, int index)
 {
     const std::string text = row_text(list, index);
-    auto filled = filled_lists().find(list);
-    if (filled != filled_lists().end() && index < static_cast<int>(filled->second.size())) {
-        const DirListEntry& entry = filled->second[static_cast<std::size_t>(index)];
+    const winuser::WindowRecord* window = winuser::find_window(list);
+    if (window != nullptr && index < static_cast<int>(window->dir_entries.size())) {
+        const DirListEntry& entry = window->dir_entries[static_cast<std::size_t>(index)];
         if (dir_list_text(entry) == text)
             return entry;
     }

@@ -46,9 +46,9 @@ std::vector<DirListEntry> current_directory_rows(UINT attributes)
     if (attributes & DDL_DIRECTORY) {
         // The same look at the folder as the directory search's, which the program has
         // mostly just made for its bitmaps: in byte order already.
-        const dos::Resolution here = dos::resolve_path(".");
-        if (here && here.path.kind == dos::EntryKind::folder) {
-            for (const dos::SnapshotEntry& entry : dos::snapshot_folder(here.path.host_path).entries) {
+        const Result<dos::ResolvedPath> here = dos::resolve_path(".");
+        if (here.ok() && here.value().kind == dos::EntryKind::folder) {
+            for (const dos::SnapshotEntry& entry : dos::snapshot_folder(here.value().host_path).entries) {
                 if (is_listed_folder(entry))
                     rows.push_back({DirEntryKind::folder, entry.name});
             }

@@ -6,7 +6,6 @@
 #include "platform/user/windowstate.h"
 
 #include <algorithm>
-#include <map>
 
 using namespace winuser;
 
@@ -42,13 +41,6 @@ RECT to_surface(const WindowRecord& window, const RECT* client)
     if (client == nullptr)
         return surface_bounds(window);
     return intersect(shifted(*client, window.origin.x, window.origin.y), surface_bounds(window));
-}
-
-// DCs given out by GetDC, with their windows, so ReleaseDC can present them.
-std::map<HDC, HWND>& window_dcs()
-{
-    static std::map<HDC, HWND> open;
-    return open;
 }
 
 HDC make_window_dc(WindowRecord& window)
@@ -167,23 +159,28 @@ HDC GetDC(HWND hwnd)
         return nullptr;
     HDC dc = make_window_dc(*window);
     if (dc != nullptr)
-        window_dcs()[dc] = hwnd;
+        window->open_dcs.emplace_back(dc);
     return dc;
 }
 
 int ReleaseDC(HWND hwnd, HDC dc)
 {
-    auto it = window_dcs().find(dc);
-    if (it == window_dcs().end() || it->second != hwnd)
+    WindowRecord* window = find_window(hwnd);
+    if (window == nullptr || dc == nullptr)
         return 0;
-    window_dcs().erase(it);
-    DeleteDC(dc);
-    if (WindowRecord* window = find_window(hwnd))
-        present(hwnd, *window, surface_bounds(*window));
+    auto& open = window->open_dcs;
+    auto it = std::find_if(open.begin(), open.end(),
+                           [dc](const OwnedDc& owned) { return owned.get() == dc; });
+    if (it == open.end())
+        return 0;
+    open.erase(it);  // deletes it
+    present(hwnd, *window, surface_bounds(*window));
     return 1;
 }
 
 namespace winuser {
+
+void DeleteDc::operator()(HDC dc) const { DeleteDC(dc); }
 
 unsigned frames_presented(HWND hwnd)
 {

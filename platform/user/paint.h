@@ -28,4 +28,5 @@ BOOL UpdateWindow(HWND hwnd);  // sends WM_PAINT now when the update area is not
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 HDC GetDC(HWND hwnd);  // the client area, unclipped; ReleaseDC presents what was drawn
+// 0 for a DC the window did not give out. A DC still out when its window goes is deleted then.
 int ReleaseDC(HWND hwnd, HDC dc);

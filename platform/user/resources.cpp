@@ -50,8 +50,8 @@ HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name)
         return nullptr;
     const BYTE* dib = entry->data + sizeof file;
     const BYTE* bits = entry->data + file.bfOffBits;
-    HBITMAP bitmap = create_dib_bitmap(screen_dc, dib, file.bfOffBits - sizeof file, bits,
-                                       entry->size - file.bfOffBits);
+    const Result<HBITMAP> bitmap = create_dib_bitmap(screen_dc, dib, file.bfOffBits - sizeof file,
+                                                     bits, entry->size - file.bfOffBits);
     DeleteDC(screen_dc);
-    return bitmap;
+    return bitmap.ok() ? bitmap.value() : nullptr;
 }

@@ -64,6 +64,12 @@ bool window_pixels(HWND hwnd, Surface* surface)
     return true;
 }
 
+port::NativeWindow* native_window(HWND hwnd)
+{
+    const WindowRecord* window = find_window(hwnd);
+    return window ? window->native.get() : nullptr;
+}
+
 POINT client_origin(HWND hwnd)
 {
     const WindowRecord* window = find_window(hwnd);

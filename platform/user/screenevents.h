@@ -1,11 +1,12 @@
 // What the screen reports to the window layer, and what it reads from it.
 // Provides: post_input, post_mouse, report_close, report_resize, report_focus, window_pixels,
-//   and for controls report_key, report_clicked, report_list_click, report_list_top,
+//   native_window, and for controls report_key, report_clicked, report_list_click, report_list_top,
 //   report_list_char, report_edit.
 // Not provided: anything a program calls; these are for platform/qt.
 #pragma once
 
 #include "platform/gdi/surface.h"
+#include "platform/user/port/screen.h"
 #include "platform/wintypes.h"
 
 #include <string>
@@ -32,5 +33,9 @@ void report_edit(HWND edit, const std::string& text, int selection_start, int se
 
 // The window's surface, for showing it; false when it has none yet.
 bool window_pixels(HWND hwnd, Surface* surface);
+
+// What the screen's create_window gave for the window; null for a handle that is not a live
+// window, and while the screen is still making it.
+port::NativeWindow* native_window(HWND hwnd);
 
 }  // namespace winuser

@@ -34,7 +34,7 @@ bool SurfacePixels::assign_zeroed(std::size_t count)
         return true;
     }
     bool zeroed = false;
-    void* block = acquire_large_block(bytes, &m_capacity, Pages::huge, &zeroed);
+    void* block = acquire_large_block(bytes, &m_capacity, Touch::sparse, &zeroed);
     if (block == nullptr) {
         m_capacity = 0;
         return false;

@@ -63,9 +63,8 @@ HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD
     WindowRecord* parent_record = find_window(parent);
     if ((style & WS_CHILD) && parent_record == nullptr)
         return fail("child window without a live parent");
-    std::string why;
-    if (!port::the_screen().start(&why))
-        return fail(why);
+    if (const Result<void> started = port::the_screen().start(); !started.ok())
+        return fail(started.refusal().reason());
 
     auto record = make_record(window_class, window_name, style, ex_style);
     record->parent = parent_record ? parent : nullptr;
@@ -93,10 +92,12 @@ HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR window_name, DWORD
         make_control_state(hwnd, create.lpszClass, window->style, create.lpszName);
     const port::NativeSpec spec{hwnd, window->parent, create.lpszClass, create.lpszName,
                                 style, ex_style, native_rect(*window), control};
-    if (!port::the_screen().create_window(spec)) {
+    std::unique_ptr<port::NativeWindow> native = port::the_screen().create_window(spec);
+    if (native == nullptr) {
         DestroyWindow(hwnd);
         return fail("the screen could not make the window");
     }
+    window->native = std::move(native);
     port::the_screen().set_cursor(hwnd, window->window_class->info.hCursor);
     port::the_screen().set_icon(hwnd, window->window_class->info.hIcon);
     if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1 || !IsWindow(hwnd)) {

@@ -1,9 +1,11 @@
 #include "platform/user/windowtable.h"
 
 #include "platform/handletable.h"
+#include "platform/user/windowinspect.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 
 namespace winuser {
 namespace {
@@ -16,7 +18,6 @@ constexpr HandleLayout window_handles{0, 0, 12, 4, true};
 struct Table {
     HandleTable<WindowRecord> windows{window_handles};
     std::uint64_t serial = 0;
-    std::unordered_map<std::uintptr_t, std::uint64_t> created;  // handle -> creation serial
 };
 
 Table& table()
@@ -35,31 +36,37 @@ HWND add_window(std::unique_ptr<WindowRecord> record)
 {
     Table& t = table();
     WindowRecord* window = record.get();
+    window->serial = t.serial + 1;
     const std::uintptr_t handle = t.windows.add(std::move(record));
     if (handle == 0)
         return nullptr;
+    ++t.serial;
     window->handle = reinterpret_cast<HWND>(handle);
-    t.created[handle] = ++t.serial;
     return window->handle;
 }
 
 void remove_window(HWND hwnd)
 {
-    table().windows.remove(key(hwnd));
-    table().created.erase(key(hwnd));
+    // Taken out first, then freed: what the record's parts do as they go sees it gone.
+    std::unique_ptr<WindowRecord> gone = table().windows.remove(key(hwnd));
+    gone.reset();
 }
 
 std::vector<HWND> windows_in_creation_order()
 {
-    std::multimap<std::uint64_t, HWND> ordered;
-    for (const auto& [handle, serial] : table().created)
-        ordered.emplace(serial, reinterpret_cast<HWND>(handle));
+    std::vector<std::pair<std::uint64_t, HWND>> ordered;
+    table().windows.for_each([&](const WindowRecord& window) {
+        ordered.emplace_back(window.serial, window.handle);
+    });
+    std::sort(ordered.begin(), ordered.end());
     std::vector<HWND> result;
     result.reserve(ordered.size());
     for (const auto& entry : ordered)
         result.push_back(entry.second);
     return result;
 }
+
+std::size_t live_windows() { return table().windows.live(); }
 
 int client_width(const WindowRecord& window) { return window.rect.right - window.rect.left; }
 int client_height(const WindowRecord& window) { return window.rect.bottom - window.rect.top; }

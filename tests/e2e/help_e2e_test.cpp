@@ -1,10 +1,10 @@
 // The built setup program's help window under a private X server, with and without a window
 // manager: it opens beside the dialog, Escape and the close button close it, and the dialog
 // stays usable while it is open.
-#include "e2e/process.h"
-#include "e2e/programfixture.h"
-#include "e2e/xserver.h"
-#include "e2e/xwindows.h"
+#include "support/process.h"
+#include "support/programfixture.h"
+#include "support/xserver.h"
+#include "support/xwindows.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +104,30 @@ TEST_P(HelpWindow, opens_beside_the_dialog_closes_on_escape_and_close_and_leaves
     EXPECT_EQ(*status, 0) << setup.error_output();
     EXPECT_NE(read_file(ini()).find("Pic1=c:\\windows\\BEACH.BMP"), std::string::npos)
         << read_file(ini());
+}
+
+// What the window manager is told of a window's size: "W by H" after `what`.
+std::string size_hint(const std::string& display, unsigned long window, const std::string& what)
+{
+    auto env = base_environment();
+    env["DISPLAY"] = display;
+    const std::string hints = run({"xprop", "-id", std::to_string(window), "WM_NORMAL_HINTS"}, env).out;
+    const std::size_t at = hints.find(what + ": ");
+    return at == std::string::npos ? "" : hints.substr(at + what.size() + 2,
+                                                        hints.find('\n', at) - at - what.size() - 2);
+}
+
+TEST_P(HelpWindow, dialog_and_help_tell_the_window_manager_their_fixed_size)
+{
+    ASSERT_TRUE(keys_to(dialog_title, {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"}));
+    ASSERT_TRUE(wait_until([&] { return help_open(); }, 20s)) << setup.error_output();
+    for (const std::string& title : {dialog_title, help_title}) {
+        SCOPED_TRACE(title);
+        const ClientWindow w = window(title);
+        const std::string size = std::to_string(w.client.width) + " by " + std::to_string(w.client.height);
+        EXPECT_EQ(size_hint(x->display(), w.id, "program specified minimum size"), size);
+        EXPECT_EQ(size_hint(x->display(), w.id, "program specified maximum size"), size);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Desks, HelpWindow,

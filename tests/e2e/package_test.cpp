@@ -1,8 +1,8 @@
 // The Debian package `cpack -G DEB` makes of this build: made once for the suite, unpacked
 // with dpkg-deb into a temporary root, checked with the distribution's own checkers, and run
 // from there (the installed programs find their data beside them).
-#include "e2e/process.h"
-#include "e2e/xserver.h"
+#include "support/process.h"
+#include "support/xserver.h"
 #include "support/files.h"
 #include "support/tempdir.h"
 

@@ -1,7 +1,7 @@
 // The built setup program under a private X server, driven by the keyboard alone.
-#include "e2e/process.h"
-#include "e2e/programfixture.h"
-#include "e2e/xserver.h"
+#include "support/process.h"
+#include "support/programfixture.h"
+#include "support/xserver.h"
 #include "support/files.h"
 #include "support/mountnamespace.h"
 

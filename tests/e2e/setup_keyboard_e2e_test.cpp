@@ -1,8 +1,8 @@
 // The built setup program under a private X server, as a keyboard-only user and as a mouse
 // user meet its dialog manager: the focus drawn, arrows within a group, the lists' rules.
-#include "e2e/process.h"
-#include "e2e/programfixture.h"
-#include "e2e/xserver.h"
+#include "support/process.h"
+#include "support/programfixture.h"
+#include "support/xserver.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>

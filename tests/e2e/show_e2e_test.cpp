@@ -1,9 +1,9 @@
 // The built show program under a private X server: it covers the screen, shows the first
 // picture with the title, moves on, and ends on a key or a click; without a display it says
 // why and exits 253.
-#include "e2e/process.h"
-#include "e2e/programfixture.h"
-#include "e2e/xserver.h"
+#include "support/process.h"
+#include "support/programfixture.h"
+#include "support/xserver.h"
 #include "support/bmpfixture.h"
 #include "support/files.h"
 #include "support/stalledmount.h"

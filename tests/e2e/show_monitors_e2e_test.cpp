@@ -1,10 +1,10 @@
 // The built show on one X screen split into two monitors: the pictures on the primary one,
 // the other covered black with the pointer hidden there too, and a key or a click there ends
 // the show like one on the pictures.
-#include "e2e/process.h"
-#include "e2e/programfixture.h"
-#include "e2e/xserver.h"
-#include "e2e/xtools.h"
+#include "support/process.h"
+#include "support/programfixture.h"
+#include "support/xserver.h"
+#include "support/xtools.h"
 #include "support/bmpfixture.h"
 #include "support/files.h"
 

@@ -1,8 +1,8 @@
 // The built show under a private X server when what it writes to cannot take it, and when a
 // tick has very many names to drop: it goes on showing and a key still ends it at once.
-#include "e2e/process.h"
-#include "e2e/programfixture.h"
-#include "e2e/xserver.h"
+#include "support/process.h"
+#include "support/programfixture.h"
+#include "support/xserver.h"
 #include "support/bmpfixture.h"
 #include "support/files.h"
 

@@ -1,8 +1,8 @@
 // The ordinary user of the end-to-end tests: a child started as it has its ids and groups, a
 // home of its own, the test's X authority and display, and still dies with the test.
-#include "e2e/process.h"
-#include "e2e/testuser.h"
-#include "e2e/xserver.h"
+#include "support/process.h"
+#include "support/testuser.h"
+#include "support/xserver.h"
 #include "support/files.h"
 #include "support/tempdir.h"
 

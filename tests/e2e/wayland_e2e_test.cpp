@@ -1,15 +1,18 @@
 // The built programs under a Wayland compositor (weston, nested in a private Xvfb): the show
 // covers the output with the pointer hidden and ends on a key; the setup dialog gets its
-// window frame from Qt's Wayland platform and closes on Escape.
-#include "e2e/process.h"
-#include "e2e/programfixture.h"
-#include "e2e/weston.h"
+// window frame from Qt's Wayland platform, closes on Escape, tells the compositor its fixed
+// size and outlives a maximize.
+#include "support/process.h"
+#include "support/programfixture.h"
+#include "support/waylandlog.h"
+#include "support/weston.h"
 #include "support/bmpfixture.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -158,6 +161,124 @@ TEST_F(OnWayland, each_program_sends_its_own_name_as_app_id)
         }, 30s, 500ms);
         EXPECT_TRUE(program.wait(5s).has_value()) << "still running";
     }
+}
+
+// A fixed-size window under weston, maximized with weston's own key: the client must answer
+// the maximized configure with exactly its size or be cut off; the dialog then asks to be
+// normal again and goes on as before.
+class FixedSizeOnWayland : public OnWayland {
+protected:
+    void SetUp() override
+    {
+        OnWayland::SetUp();
+        for (const char* name : {"A.BMP", "B.BMP"})
+            write_file(windows_dir() + "/" + name, solid_bmp(8, 8, red));
+        ASSERT_TRUE(weston.ok()) << weston.log();
+        auto env = client(weston);
+        env["WAYLAND_DEBUG"] = "client";
+        ASSERT_TRUE(setup.start({build_dir() + "/bin/tavrcfg"}, env));
+    }
+
+    std::vector<ToplevelLog> toplevels() { return read_toplevels(setup.error_output()); }
+
+    // What the program itself wrote, without the protocol log.
+    std::string messages()
+    {
+        std::istringstream in(setup.error_output());
+        std::string kept;
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("[", 0) != 0)
+                kept += line + "\n";
+        return kept;
+    }
+
+    // The toplevel titled `title` once it has a window geometry and has the keyboard.
+    bool shown(const std::string& title, int keyboard_entries)
+    {
+        return wait_until([&] {
+            const std::string& log = setup.error_output();
+            std::size_t entries = 0;
+            for (std::size_t at = log.find(".enter("); at != std::string::npos;
+                 at = log.find(".enter(", at + 1))
+                entries += log.compare(log.rfind(' ', at) + 1, 11, "wl_keyboard") == 0;
+            for (const ToplevelLog& t : toplevels())
+                if (t.title == title && t.geometry.width > 0)
+                    return static_cast<int>(entries) >= keyboard_entries;
+            return false;
+        }, 30s);
+    }
+
+    ToplevelLog toplevel(const std::string& title)
+    {
+        for (const ToplevelLog& t : toplevels())
+            if (t.title == title)
+                return t;
+        return {};
+    }
+
+    // weston's maximize key, then until the window is back at its own size.
+    void maximize_and_see_it_return(const std::string& title, WaylandSize own)
+    {
+        ASSERT_TRUE(weston.x().xdotool({"key", "super+shift+m"}));
+        ToplevelLog t;
+        EXPECT_TRUE(wait_until([&] {
+            t = toplevel(title);
+            return !t.maximized.empty() && t.normal_requests > 0 && t.geometry == own;
+        }, 30s)) << title << ": " << t.maximized.size() << " maximized configures, "
+                 << t.normal_requests << " requests to be normal, geometry " << t.geometry.width
+                 << " x " << t.geometry.height << weston.log();
+        EXPECT_TRUE(t.geometry_met_maximized) << "the maximized configure was not met";
+        EXPECT_TRUE(setup.running()) << messages();
+    }
+
+    void expect_fixed(const ToplevelLog& t)
+    {
+        EXPECT_GT(t.geometry.width, 0) << t.title;
+        EXPECT_EQ(t.min, t.geometry) << t.title << ": min " << t.min.width << " x " << t.min.height
+                                     << ", geometry " << t.geometry.width << " x " << t.geometry.height;
+        EXPECT_EQ(t.max, t.geometry) << t.title << ": max " << t.max.width << " x " << t.max.height;
+    }
+
+    Weston weston{width, height, temp.path()};
+    Process setup;
+};
+
+TEST_F(FixedSizeOnWayland, the_dialog_outlives_a_maximize_and_stores_what_add_all_picked)
+{
+    ASSERT_TRUE(shown("Tavrin Setup", 1)) << setup.error_output() << weston.log();
+    const ToplevelLog dialog = toplevel("Tavrin Setup");
+    expect_fixed(dialog);
+    maximize_and_see_it_return("Tavrin Setup", dialog.geometry);
+    // From "Add ->": two Tabs reach "Add All ->", two more OK.
+    ASSERT_TRUE(weston.x().xdotool({"key", "--delay", "80", "Tab", "Tab", "Return", "Tab", "Tab",
+                                    "Return"}));
+    const auto status = setup.wait(30s);
+    ASSERT_TRUE(status.has_value()) << "the dialog is still open";
+    EXPECT_EQ(*status, 0) << messages();
+    const std::string stored = file_exists(ini()) ? read_file(ini()) : "";
+    EXPECT_NE(stored.find("files=2"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("Pic0=c:\\windows\\A.BMP"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("Pic1=c:\\windows\\B.BMP"), std::string::npos) << stored;
+}
+
+TEST_F(FixedSizeOnWayland, the_help_window_tells_its_size_and_outlives_a_maximize)
+{
+    ASSERT_TRUE(shown("Tavrin Setup", 1)) << setup.error_output() << weston.log();
+    // Six Tabs from "Add ->" reach Help.
+    ASSERT_TRUE(weston.x().xdotool({"key", "--delay", "80", "Tab", "Tab", "Tab", "Tab", "Tab",
+                                    "Tab", "Return"}));
+    ASSERT_TRUE(shown("Tavrin Setup Help", 2)) << weston.log();
+    const ToplevelLog help = toplevel("Tavrin Setup Help");
+    expect_fixed(help);
+    maximize_and_see_it_return("Tavrin Setup Help", help.geometry);
+    wait_until([&] {
+        weston.x().xdotool({"key", "Escape"});  // the help window, then the dialog
+        return !setup.running();
+    }, 30s, 500ms);
+    const auto status = setup.wait(5s);
+    ASSERT_TRUE(status.has_value()) << "the dialog is still open";
+    EXPECT_EQ(*status, 0) << messages();
+    EXPECT_FALSE(file_exists(ini()));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The desktop matches windows to their menu entries by the X class: each program's windows
 // carry its own executable's name, as the entries' StartupWMClass says.
-#include "e2e/process.h"
-#include "e2e/programfixture.h"
-#include "e2e/xserver.h"
-#include "e2e/xtools.h"
+#include "support/process.h"
+#include "support/programfixture.h"
+#include "support/xserver.h"
+#include "support/xtools.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>

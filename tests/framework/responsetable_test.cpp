@@ -1,5 +1,5 @@
 #include "framework/owl.h"
-#include "platform/user/windowtesting.h"
+#include "support/windowtesting.h"
 
 #include <gtest/gtest.h>
 

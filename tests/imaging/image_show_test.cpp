@@ -1,7 +1,7 @@
 #include "imaging/bmpimage.h"
 #include "picture_dir.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/pixels.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 

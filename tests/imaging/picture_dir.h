@@ -1,7 +1,7 @@
 // A drive C: of our own for picture files, and Z: as the host's root (for /dev/full).
 #pragma once
 
-#include "platform/gdi/bmp_builder.h"
+#include "support/bmp_builder.h"
 #include "support/files.h"
 #include "support/tempdir.h"
 

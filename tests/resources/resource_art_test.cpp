@@ -1,6 +1,6 @@
 // The resources both programs compile in, with the sizes and depths they promise.
 #include "platform/kernel/resource.h"
-#include "tools/bmp_decoder.h"
+#include "support/bmp_decoder.h"
 
 #include <gtest/gtest.h>
 

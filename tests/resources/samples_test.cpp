@@ -1,7 +1,7 @@
 // The sample pictures of the bundled drive's windows folder.
 #include "platform/kernel/datafolder.h"
 #include "support/files.h"
-#include "tools/bmp_decoder.h"
+#include "support/bmp_decoder.h"
 
 #include <gtest/gtest.h>
 

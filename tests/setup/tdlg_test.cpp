@@ -1,6 +1,6 @@
 // The setup dialog: first start, loading and saving, the four buttons, the directory list,
 // OK, CANCEL, Escape, Close and Help.
-#include "setup/setupfixture.h"
+#include "support/setupfixture.h"
 #include "support/fakescreen.h"
 
 #include "platform/dos/curdir.h"

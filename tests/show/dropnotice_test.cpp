@@ -1,9 +1,11 @@
 // What the show says when it drops pictures: the real show window reads real files, and its
 // standard error names each dropped picture with the reason in words.
-#include "platform/gdi/bmp_builder.h"
+#include "platform/kernel/errno_words.h"
+#include "support/bmp_builder.h"
 #include "show/dropnotice.h"
 #include "show/showtest.h"
 #include "support/bmpfixture.h"
+#include "support/stalledmount.h"
 
 #include "platform/user/message.h"
 
@@ -90,6 +92,22 @@ TEST_F(DropNotice, names_that_name_no_file_and_then_no_picture_left_are_said)
               "tavrin: no picture left to show: none of them could be read\n");
 }
 
+// A file system that stops answering is said to be late, not to hold a short file.
+TEST_F(DropNotice, a_picture_that_never_arrives_is_said_to_be_late)
+{
+    make_folder(windows_dir() + "/SLOW");
+    StalledMount mount(windows_dir() + "/SLOW", "SLOW.BMP", 1 << 20);
+    if (!mount.ok())
+        GTEST_SKIP() << mount.why();
+    write_ini("[DelayTime]\nTime=1\n[NumberSelected]\nFiles=1\n[CurrentPictures]\n"
+              "Pic0=c:\\windows\\SLOW\\SLOW.BMP\n");
+    const std::string said = start_and_listen();
+    EXPECT_EQ(said,
+              "tavrin: dropped \"c:\\windows\\SLOW\\SLOW.BMP\": cannot be read: the file system did "
+              "not deliver the file in time\n"
+              "tavrin: no picture left to show: none of them could be read\n");
+}
+
 TEST_F(DropNotice, an_empty_folder_says_there_is_nothing_to_show_and_where_to_put_pictures)
 {
     const std::string said = start_and_listen();
@@ -97,30 +115,46 @@ TEST_F(DropNotice, an_empty_folder_says_there_is_nothing_to_show_and_where_to_pu
                     "c:\\windows\n");
 }
 
-TEST(DropReason, open_failures_and_unknown_refusals_in_words)
+// The words follow the kind alone: the reader's own words are said only where they tell the
+// user more than the kind does.
+TEST(DropReason, each_kind_of_refusal_in_words)
 {
+    using Kind = Refusal::Kind;
     struct Case {
-        const char* refusal;
-        int open_error;
+        Refusal refusal;
         const char* words;
     };
-    // A permission the tests' user may not be refused (root reads anything): asked directly.
+    // Failed opens as the system reports them; a permission the tests' user may not be
+    // refused (root reads anything) is asked directly.
     const Case cases[] = {
-        {"cannot open the file", EACCES, "cannot be opened: permission denied"},
-        {"cannot open the file", EISDIR, "cannot be opened: is a directory"},
-        {"cannot open the file", ENOENT, "cannot be opened: no such file"},
-        {"the file cannot be opened", EACCES, "cannot be opened: permission denied"},
-        {"no such file or folder", 0, "cannot be opened: no such file"},
-        {"a pipe, not a file", 0, "cannot be opened: a pipe, not a file"},
-        {"drive not mapped", 0, "cannot be opened: drive not mapped"},
-        {"the file system did not deliver the file in time", 0,
+        {system_refusal(EACCES), "cannot be opened: permission denied"},
+        {system_refusal(EISDIR), "cannot be opened: is a directory"},
+        {system_refusal(ENOENT), "cannot be opened: no such file"},
+        {system_refusal(ENOTDIR), "cannot be opened: no such file"},
+        {system_refusal(EMFILE), "cannot be opened: too many open files"},
+        {system_refusal(ELOOP), "cannot be opened: too many levels of symbolic links"},
+        {plain_refusal(EACCES, "the file cannot be opened"), "cannot be opened: permission denied"},
+        {Refusal(Kind::not_found, "no such file or folder"), "cannot be opened: no such file"},
+        {Refusal(Kind::no_folder, "starting folder does not exist"),
+         "cannot be opened: starting folder does not exist"},
+        {Refusal(Kind::not_a_file, "a pipe, not a file"), "cannot be opened: a pipe, not a file"},
+        {Refusal(Kind::bad_name, "drive not mapped"), "cannot be opened: drive not mapped"},
+        {Refusal(Kind::stalled, "the file system did not deliver the file in time"),
          "cannot be read: the file system did not deliver the file in time"},
-        {"bit count not 1, 4, 8, 16, 24 or 32", 0,
+        {Refusal(Kind::unreadable, "file length unknown"), "cannot be read"},
+        {Refusal(Kind::not_bmp, "no BM signature"), "not a BMP file"},
+        {Refusal(Kind::colour_table, "colour table larger than 256 entries"),
+         "a colour table larger than the depth allows"},
+        {Refusal(Kind::cut_short, "header cut short"), "cut short"},
+        {Refusal(Kind::too_large, "device bitmap larger than 256 MiB"), "too large for memory"},
+        {Refusal(Kind::no_memory, "no memory for the DIB block"), "too large for memory"},
+        {Refusal(Kind::unsupported, "bit count not 1, 4, 8, 16, 24 or 32"),
          "a BMP file the show cannot read (bit count not 1, 4, 8, 16, 24 or 32)"},
-        {nullptr, 0, "cannot be read"},
+        {Refusal(Kind::bad_argument, "prefix longer than the file"),
+         "a BMP file the show cannot read (prefix longer than the file)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(drop_reason(c.refusal, c.open_error), c.words) << (c.refusal ? c.refusal : "null");
+        EXPECT_EQ(drop_reason(c.refusal), c.words) << c.refusal.reason();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The show's picture list and delay, built from the settings file or a directory scan.
-#include "show/showfixture.h"
+#include "support/showfixture.h"
 #include "show/tavrinframe.h"
 
 #include "containers/array.h"

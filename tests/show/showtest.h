@@ -2,9 +2,9 @@
 // opened as its entry point opens it (ShowRun), closed again after every test.
 #pragma once
 
-#include "platform/user/windowtesting.h"
-#include "show/showfixture.h"
-#include "show/showrun.h"
+#include "support/windowtesting.h"
+#include "support/showfixture.h"
+#include "support/showrun.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/user/timerqueue.h"
 #include "platform/user/windowinspect.h"
-#include "platform/user/windowtesting.h"
+#include "support/windowtesting.h"
 
 #include <gtest/gtest.h>
 

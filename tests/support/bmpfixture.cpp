@@ -1,6 +1,6 @@
 #include "support/bmpfixture.h"
 
-#include "platform/gdi/bmp_builder.h"
+#include "support/bmp_builder.h"
 
 std::string make_bmp24(int width, int height,
                        const std::function<std::uint32_t(int x, int y)>& colour)

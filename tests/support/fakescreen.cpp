@@ -4,14 +4,14 @@
 
 namespace fakescreen {
 
-bool FakeScreen::create_window(const port::NativeSpec& spec)
+std::unique_ptr<port::NativeWindow> FakeScreen::create_window(const port::NativeSpec& spec)
 {
     FakeWindow& window = windows[spec.hwnd];
     window.spec = spec;
     window.rect = spec.rect;
     window.title = spec.title ? spec.title : "";
     window.enabled = !(spec.style & 0x08000000L);  // WS_DISABLED
-    return true;
+    return std::make_unique<port::NativeWindow>();
 }
 
 void FakeScreen::show_window(HWND hwnd, port::NativeShow how)

@@ -34,9 +34,9 @@ public:
     int message_box_choice = 0;  // the button id every box returns
     RECT screen_rect{0, 0, 1024, 768};
 
-    bool start(std::string*) override { return true; }
+    Result<void> start() override { return {}; }
     RECT geometry() override { return screen_rect; }
-    bool create_window(const port::NativeSpec& spec) override;
+    std::unique_ptr<port::NativeWindow> create_window(const port::NativeSpec& spec) override;
     void destroy_window(HWND hwnd) override { windows.erase(hwnd); }
     void show_window(HWND hwnd, port::NativeShow how) override;
     void move_window(HWND hwnd, RECT rect) override { windows[hwnd].rect = rect; }

@@ -1,6 +1,6 @@
 // The icon converter run as the build runs it, on icons from the generator's writer; its PNG
 // files are read back by ImageMagick, an independent decoder.
-#include "e2e/process.h"
+#include "support/process.h"
 #include "support/files.h"
 #include "support/tempdir.h"
 #include "tools/art/iconwriter.h"

@@ -1,5 +1,5 @@
 #include "tools/art/iconwriter.h"
-#include "tools/bmp_decoder.h"
+#include "support/bmp_decoder.h"
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,21 @@ int answer_command_line(CommandLineAction action, const ProgramIdentity& identit
 {
     if (action == CommandLineAction::version) {
         std::printf("%s %s\n", identity.name, identity.version);
+    } else if (identity.screen_saver) {
+        std::printf("Usage: %s [--help | --version | --root | --window-id ID]\n%s\n\n"
+                    "  --help            print this usage and exit\n"
+                    "  --version         print the name and version and exit\n"
+                    "  -root, --root     run as a screen saver: draw into the root window, or\n"
+                    "                    into the window XSCREENSAVER_WINDOW names\n"
+                    "  -window-id ID, --window-id ID\n"
+                    "                    run as a screen saver: draw into the window ID\n"
+                    "                    (hex 0x... or decimal)\n\n"
+                    "With XSCREENSAVER_WINDOW set to a window id, as X screen savers and lockers\n"
+                    "set it, the show runs as a screen saver in that window. As a screen saver it\n"
+                    "makes no window of its own, leaves keys and clicks to the screen saver, and\n"
+                    "ends on SIGTERM, SIGINT or SIGHUP or when the window goes away.\n"
+                    "Any other argument is ignored.\n",
+                    identity.name, identity.summary);
     } else {
         std::printf("Usage: %s [--help | --version]\n%s\n\n"
                     "  --help     print this usage and exit\n"

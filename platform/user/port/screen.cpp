@@ -8,14 +8,12 @@ namespace {
 // No windows at all; the loop still waits for timers and wakes for posted messages.
 class NoScreen final : public Screen {
 public:
-    bool start(std::string* why) override
+    Result<void> start() override
     {
-        if (why != nullptr)
-            *why = "no screen: the program's entry point installs none";
-        return false;
+        return Refusal(Refusal::Kind::unavailable, "no screen: the program's entry point installs none");
     }
     RECT geometry() override { return RECT{0, 0, 640, 480}; }
-    bool create_window(const NativeSpec&) override { return false; }
+    std::unique_ptr<NativeWindow> create_window(const NativeSpec&) override { return nullptr; }
     void destroy_window(HWND) override {}
     void show_window(HWND, NativeShow) override {}
     void move_window(HWND, RECT) override {}

@@ -1,6 +1,6 @@
 // What the window layer needs from a screen: native windows that show a surface or a
 // control's state, the loop's waiting and waking, cursors and icons, the dialog font, help.
-// Provides: Screen, NativeShow, NativeSpec, install_screen, the_screen.
+// Provides: Screen, NativeShow, NativeSpec, NativeWindow, install_screen, the_screen.
 // Not provided: any rule of the windows or controls; those stay in platform/user, which
 //   hands the screen what to show and hears back what the user did (screenevents.h).
 //
@@ -10,11 +10,13 @@
 #pragma once
 
 #include "platform/gdi/surface.h"
+#include "platform/refusal.h"
 #include "platform/user/port/controlstate.h"
 #include "platform/user/port/messagebox.h"
 #include "platform/wintypes.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace port {
@@ -33,16 +35,25 @@ struct NativeSpec {
                                   // It lives until destroy_window.
 };
 
+// What the screen keeps for one of its windows (its native widget, say). The window's record
+// owns it, so it goes with the window; the screen reads it back through native_window()
+// (screenevents.h).
+class NativeWindow {
+public:
+    virtual ~NativeWindow() = default;
+};
+
 class Screen {
 public:
     virtual ~Screen() = default;
 
-    // Starting: false, with the reason, when there is no display to show windows on.
-    virtual bool start(std::string* why) = 0;
+    // Starting: refused, with the reason, when there is no display to show windows on.
+    virtual Result<void> start() = 0;
     virtual RECT geometry() = 0;  // the primary screen, in screen coordinates
 
-    // Native windows, one per HWND.
-    virtual bool create_window(const NativeSpec& spec) = 0;
+    // Native windows, one per HWND: null when the screen cannot make it. destroy_window comes
+    // while the window's record, with what create_window gave, still exists.
+    virtual std::unique_ptr<NativeWindow> create_window(const NativeSpec& spec) = 0;
     virtual void destroy_window(HWND hwnd) = 0;
     virtual void show_window(HWND hwnd, NativeShow how) = 0;
     virtual void move_window(HWND hwnd, RECT rect) = 0;

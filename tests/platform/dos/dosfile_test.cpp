@@ -87,7 +87,7 @@ TEST_F(DosFileTest, open_refuses_what_it_cannot_use_at_once_with_a_reason)
         EXPECT_FALSE(file.is_open()) << row.path;
         ASSERT_NE(file.refusal(), nullptr) << row.path;
         if (row.reason != nullptr) {
-            EXPECT_STREQ(file.refusal(), row.reason) << row.path;
+            EXPECT_EQ(file.refusal()->reason(), row.reason) << row.path;
         }
     }
     EXPECT_FALSE(file_exists(host("c/target")));  // nothing written through the broken link
@@ -146,7 +146,7 @@ TEST_F(DosFileDefaultMapTest, devices_and_terminals_are_refused_at_once)
         DosFile file;
         EXPECT_FALSE(file.open(row.path.c_str(), row.mode)) << row.path;
         ASSERT_NE(file.refusal(), nullptr) << row.path;
-        EXPECT_STREQ(file.refusal(), "a device, not a file") << row.path;
+        EXPECT_EQ(file.refusal()->reason(), "a device, not a file") << row.path;
     }
     ::close(controller);
     ::close(terminal);

@@ -72,14 +72,14 @@ TEST_F(DosPathTest, resolves_existing_entries)
         {"C:\\windows\x7F", nullptr},
     };
     for (const auto& row : cases) {
-        const dos::Resolution result = dos::resolve_path(row.path);
+        const Result<dos::ResolvedPath> result = dos::resolve_path(row.path);
         if (row.dos_form == nullptr) {
-            EXPECT_FALSE(result) << row.path;
-            EXPECT_NE(result.error, nullptr) << row.path;
+            EXPECT_FALSE(result.ok()) << row.path;
+            EXPECT_FALSE(result.refusal().reason().empty()) << row.path;
             continue;
         }
-        ASSERT_TRUE(result) << row.path << ": " << result.error;
-        EXPECT_EQ(result.path.dos_path, row.dos_form) << row.path;
+        ASSERT_TRUE(result.ok()) << row.path << ": " << result.refusal().reason();
+        EXPECT_EQ(result.value().dos_path, row.dos_form) << row.path;
     }
 }
 
@@ -93,25 +93,25 @@ TEST_F(DosPathTest, host_path_reaches_the_entry_found)
 
 TEST_F(DosPathTest, kind_of_last_component)
 {
-    EXPECT_EQ(dos::resolve_path("C:\\windows").path.kind, dos::EntryKind::folder);
-    EXPECT_EQ(dos::resolve_path("C:\\windows\\forest.bmp").path.kind, dos::EntryKind::file);
-    EXPECT_EQ(dos::resolve_path("C:\\links\\up").path.kind, dos::EntryKind::folder);
+    EXPECT_EQ(dos::resolve_path("C:\\windows").value().kind, dos::EntryKind::folder);
+    EXPECT_EQ(dos::resolve_path("C:\\windows\\forest.bmp").value().kind, dos::EntryKind::file);
+    EXPECT_EQ(dos::resolve_path("C:\\links\\up").value().kind, dos::EntryKind::folder);
 }
 
 TEST_F(DosPathTest, new_last_component_is_taken_as_written)
 {
-    const dos::Resolution fresh = dos::resolve_path("c:\\WINDOWS\\New.Bmp", LastComponent::may_be_new);
-    ASSERT_TRUE(fresh) << fresh.error;
-    EXPECT_EQ(fresh.path.kind, dos::EntryKind::missing);
-    EXPECT_EQ(fresh.path.dos_path, "C:\\windows\\New.Bmp");
-    EXPECT_EQ(fresh.path.host_path, devices() + "/c:/windows/New.Bmp");
+    const Result<dos::ResolvedPath> fresh = dos::resolve_path("c:\\WINDOWS\\New.Bmp", LastComponent::may_be_new);
+    ASSERT_TRUE(fresh.ok()) << fresh.refusal().reason();
+    EXPECT_EQ(fresh.value().kind, dos::EntryKind::missing);
+    EXPECT_EQ(fresh.value().dos_path, "C:\\windows\\New.Bmp");
+    EXPECT_EQ(fresh.value().host_path, devices() + "/c:/windows/New.Bmp");
 
-    const dos::Resolution existing =
+    const Result<dos::ResolvedPath> existing =
         dos::resolve_path("C:\\windows\\FOREST.BMP", LastComponent::may_be_new);
-    EXPECT_EQ(existing.path.host_path, devices() + "/c:/windows/forest.bmp");
+    EXPECT_EQ(existing.value().host_path, devices() + "/c:/windows/forest.bmp");
 
-    EXPECT_FALSE(dos::resolve_path("C:\\missing\\new.bmp", LastComponent::may_be_new));
-    EXPECT_FALSE(dos::resolve_path("C:\\missing", LastComponent::must_exist));
+    EXPECT_FALSE(dos::resolve_path("C:\\missing\\new.bmp", LastComponent::may_be_new).ok());
+    EXPECT_FALSE(dos::resolve_path("C:\\missing", LastComponent::must_exist).ok());
 }
 
 TEST_F(DosPathTest, relative_paths_start_at_the_drives_current_directory)
@@ -128,9 +128,9 @@ TEST_F(DosPathTest, relative_paths_start_at_the_drives_current_directory)
         {".", "C:\\windows"},
     };
     for (const auto& row : cases) {
-        const dos::Resolution result = dos::resolve_path(row.path);
-        ASSERT_TRUE(result) << row.path << ": " << result.error;
-        EXPECT_EQ(result.path.dos_path, row.dos_form) << row.path;
+        const Result<dos::ResolvedPath> result = dos::resolve_path(row.path);
+        ASSERT_TRUE(result.ok()) << row.path << ": " << result.refusal().reason();
+        EXPECT_EQ(result.value().dos_path, row.dos_form) << row.path;
     }
 }
 
@@ -138,8 +138,8 @@ TEST_F(DosPathTest, current_directory_removed_behind_our_back_names_nothing)
 {
     ASSERT_EQ(dos::chdir("D:\\sub"), 0);
     std::filesystem::remove_all(host("d/sub"));
-    EXPECT_FALSE(dos::resolve_path("D:x.txt"));
-    EXPECT_TRUE(dos::resolve_path("D:\\"));
+    EXPECT_FALSE(dos::resolve_path("D:x.txt").ok());
+    EXPECT_TRUE(dos::resolve_path("D:\\").ok());
 }
 
 // "C:\" is 3 characters: a 200-character folder and a 55-character name make 259.
@@ -151,27 +151,27 @@ TEST_F(DosPathTest, dos_form_of_259_characters_is_the_limit)
 
     const std::string fits = "C:\\" + folder + "\\" + std::string(55, 'n');
     ASSERT_EQ(fits.size(), 259u);
-    EXPECT_TRUE(dos::resolve_path(fits));
-    EXPECT_FALSE(dos::resolve_path(fits + "n"));  // the path itself is 260 long
+    EXPECT_TRUE(dos::resolve_path(fits).ok());
+    EXPECT_FALSE(dos::resolve_path(fits + "n").ok());  // the path itself is 260 long
 
     // Short relative paths whose resolved form runs past the limit are refused too.
     ASSERT_EQ(dos::chdir(("C:\\" + folder).c_str()), 0);
-    EXPECT_TRUE(dos::resolve_path(std::string(55, 'N')));
-    EXPECT_FALSE(dos::resolve_path(std::string(56, 'n')));
-    EXPECT_FALSE(dos::resolve_path(std::string(56, 'x'), LastComponent::may_be_new));
+    EXPECT_TRUE(dos::resolve_path(std::string(55, 'N')).ok());
+    EXPECT_FALSE(dos::resolve_path(std::string(56, 'n')).ok());
+    EXPECT_FALSE(dos::resolve_path(std::string(56, 'x'), LastComponent::may_be_new).ok());
 }
 
 TEST_F(DosPathTest, paths_of_any_length_fail_cleanly)
 {
     for (const std::size_t length : {260u, 4096u, 100000u}) {
-        EXPECT_FALSE(dos::resolve_path("C:\\" + std::string(length, 'a')));
-        EXPECT_FALSE(dos::resolve_path(std::string(length, '\\')));
+        EXPECT_FALSE(dos::resolve_path("C:\\" + std::string(length, 'a')).ok());
+        EXPECT_FALSE(dos::resolve_path(std::string(length, '\\')).ok());
     }
-    EXPECT_TRUE(dos::resolve_path(std::string(259, '\\')));
+    EXPECT_TRUE(dos::resolve_path(std::string(259, '\\')).ok());
     std::string ups = "C:";
     while (ups.size() + 3 <= 259)
         ups += "\\..";
-    EXPECT_EQ(dos::resolve_path(ups).path.dos_path, "C:\\");
+    EXPECT_EQ(dos::resolve_path(ups).value().dos_path, "C:\\");
 }
 
 struct SpecCase {

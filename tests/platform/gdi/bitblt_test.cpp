@@ -1,4 +1,4 @@
-#include "pixels.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 

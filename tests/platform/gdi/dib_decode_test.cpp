@@ -1,8 +1,8 @@
-#include "platform/gdi/bmp_builder.h"
+#include "support/bmp_builder.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/globalmem.h"
 #include "platform/kernel/globalmem_cache.h"
-#include "pixels.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -21,21 +21,30 @@ const std::vector<std::uint32_t> sixteen = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
-// Decodes `spec` as a packed DIB; the device pixels, or empty when refused.
-std::vector<std::uint32_t> decode(const BmpSpec& spec, const char** refusal = nullptr,
-                                  std::size_t cut = 0)
+// Decodes `spec` as a packed DIB, without the last `cut` bytes of its bits: the device pixels
+// (empty when the bitmap cannot be viewed), or why the DIB was refused.
+Result<std::vector<std::uint32_t>> decode_result(const BmpSpec& spec, std::size_t cut = 0)
 {
     const std::string dib = dib_bytes(spec);
     const std::size_t bits_at = dib.size() - spec.bits.size();
     const auto* bytes = reinterpret_cast<const BYTE*>(dib.data());
-    HBITMAP bitmap = create_dib_bitmap(nullptr, bytes, bits_at, bytes + bits_at,
-                                       spec.bits.size() - cut, refusal);
+    const Result<HBITMAP> bitmap = create_dib_bitmap(nullptr, bytes, bits_at, bytes + bits_at,
+                                                     spec.bits.size() - cut);
+    if (!bitmap.ok())
+        return bitmap.refusal();
     BitmapView view{};
-    if (!view_bitmap(bitmap, &view))
-        return {};
+    if (!view_bitmap(bitmap.value(), &view))
+        return std::vector<std::uint32_t>{};
     std::vector<std::uint32_t> pixels(view.pixels, view.pixels + std::size_t(view.width) * view.height);
-    DeleteObject(bitmap);
+    DeleteObject(bitmap.value());
     return pixels;
+}
+
+// The same pixels; empty when refused.
+std::vector<std::uint32_t> decode(const BmpSpec& spec, std::size_t cut = 0)
+{
+    Result<std::vector<std::uint32_t>> decoded = decode_result(spec, cut);
+    return decoded.ok() ? std::move(decoded.value()) : std::vector<std::uint32_t>{};
 }
 
 BmpSpec spec_of(int width, int height, int bits, std::vector<std::uint32_t> colors, std::string data)
@@ -144,9 +153,10 @@ TEST(DibDecode, uncompressed_forms_give_exact_colours)
 {
     for (const DecodeCase& c : uncompressed_cases()) {
         SCOPED_TRACE(c.name);
-        const char* refusal = nullptr;
-        const auto pixels = decode(c.spec, &refusal);
-        ASSERT_FALSE(pixels.empty()) << refusal;
+        const auto decoded = decode_result(c.spec);
+        ASSERT_TRUE(decoded.ok()) << decoded.refusal().reason();
+        const auto& pixels = decoded.value();
+        ASSERT_FALSE(pixels.empty());
         const int height = c.spec.height < 0 ? -c.spec.height : c.spec.height;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < c.spec.width; ++x)
@@ -157,7 +167,7 @@ TEST(DibDecode, uncompressed_forms_give_exact_colours)
 TEST(DibDecode, uncompressed_bits_that_run_out_leave_black_rows)
 {
     BmpSpec spec = spec_of(2, 3, 24, {}, std::string(24, '\x7F'));  // rows of 8 bytes
-    const auto pixels = decode(spec, nullptr, 9);  // the top row and one byte of the next gone
+    const auto pixels = decode(spec, 9);  // the top row and one byte of the next gone
     ASSERT_EQ(pixels.size(), 6u);
     EXPECT_EQ(pixels[0], 0u);          // top row: missing
     EXPECT_EQ(pixels[2], 0x7F7F7Fu);   // middle row: its pixel bytes are all there
@@ -282,9 +292,9 @@ TEST(DibDecode, refuses_what_it_cannot_read)
         const std::string dib = dib_bytes(spec);
         const std::size_t bits_at = dib.size() - spec.bits.size();
         const auto* bytes = reinterpret_cast<const BYTE*>(dib.data());
-        const char* refusal = nullptr;
-        EXPECT_EQ(create_dib_bitmap(nullptr, bytes, bits_at - c.dib_cut, bytes + bits_at, 8, &refusal), nullptr);
-        EXPECT_NE(refusal, nullptr);
+        const Result<HBITMAP> made = create_dib_bitmap(nullptr, bytes, bits_at - c.dib_cut, bytes + bits_at, 8);
+        ASSERT_FALSE(made.ok());
+        EXPECT_FALSE(made.refusal().reason().empty());
     }
 }
 

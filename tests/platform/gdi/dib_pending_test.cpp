@@ -1,11 +1,11 @@
 // A device bitmap converted as it is drawn is, for every reader, the bitmap converted at once:
 // after any sequence of partial copies, the copies and the whole bitmap hold what a full
 // conversion gives.
-#include "platform/gdi/bmp_builder.h"
+#include "support/bmp_builder.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/globalmem.h"
 #include "platform/kernel/globalmem_cache.h"
-#include "pixels.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,10 @@ struct DibBlock {
           bytes(static_cast<BYTE*>(GlobalLock(handle))), size(dib.size())
     {
         std::memcpy(bytes, dib.data(), dib.size());
-        EXPECT_EQ(parse_dib_format(bytes, size, &format), nullptr);
+        const Result<DibFormat> parsed = parse_dib_format(bytes, size);
+        EXPECT_TRUE(parsed.ok());
+        if (parsed.ok())
+            format = parsed.value();
     }
     ~DibBlock()
     {
@@ -177,6 +180,39 @@ TEST(DibPending, every_reader_sees_the_fully_converted_bitmap)
                     for (int x = in.left; x < in.right; ++x)
                         ASSERT_EQ(copied[y * W + x], want[y * W + x]) << x << "," << y;
             }
+            EXPECT_EQ(pixels_of(lazy), want);
+            DeleteObject(lazy);
+        }
+    }
+}
+
+// A copy to another place takes the pending pixels straight from the DIB: exactly the copied
+// rectangle changes, with what a full conversion gives, wherever a span starts inside a byte.
+TEST(DibPending, a_copy_elsewhere_writes_exactly_its_rectangle)
+{
+    const RECT parts[] = {{3, 1, 4, 2}, {5, 2, 38, 15}, {7, 0, 9, H}, {0, 4, W, 5}, {41, 16, W, H}};
+    constexpr POINT at{11, 6};  // where the part's corner lands in the target
+    constexpr std::uint32_t sentinel = 0x00ABCDEF;
+    for (const NamedDib& picture : pictures()) {
+        const DibBlock dib(dib_bytes(picture.spec));
+        HBITMAP eager = dib.make(Conversion::now);
+        const std::vector<std::uint32_t> want = pixels_of(eager);
+        DeleteObject(eager);
+        for (const RECT& r : parts) {
+            SCOPED_TRACE(testing::Message() << picture.name << ", from " << r.left << "," << r.top);
+            HBITMAP lazy = dib.make(Conversion::when_drawn);
+            HDC from = CreateCompatibleDC(nullptr);
+            HGDIOBJ old = SelectObject(from, lazy);
+            MemoryDc to(W + 20, H + 20, sentinel);
+            BitBlt(to.dc, at.x, at.y, r.right - r.left, r.bottom - r.top, from, r.left, r.top, SRCCOPY);
+            for (int y = 0; y < H + 20; ++y)
+                for (int x = 0; x < W + 20; ++x) {
+                    const int sx = x - at.x + r.left, sy = y - at.y + r.top;
+                    const bool inside = sx >= r.left && sx < r.right && sy >= r.top && sy < r.bottom;
+                    ASSERT_EQ(to.at(x, y), inside ? want[sy * W + sx] : sentinel) << x << "," << y;
+                }
+            SelectObject(from, old);
+            DeleteDC(from);
             EXPECT_EQ(pixels_of(lazy), want);
             DeleteObject(lazy);
         }

@@ -1,5 +1,5 @@
 #include "platform/kernel/globalmem.h"
-#include "pixels.h"
+#include "support/pixels.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/mman.h>
+#include <vector>
 
 namespace {
 
@@ -116,6 +118,39 @@ TEST(GlobalMem, kept_large_blocks_serve_requests_of_other_sizes)
     EXPECT_LT(capacity, 100u << 20);
     EXPECT_EQ(cut[0], 0x22);
     release_large_block(cut, capacity);
+    trim_large_blocks();
+}
+
+// A block written whole has its pages before the first write; one written here and there
+// takes a page only where it is touched, also when it is a kept block used again.
+TEST(GlobalMem, whole_blocks_come_faulted_in_and_sparse_ones_do_not)
+{
+    if (!large_blocks_recycled)
+        GTEST_SKIP() << "every block comes from the C library in this build";
+    const auto resident = [](void* block, std::size_t bytes) {
+        std::vector<unsigned char> pages((bytes + 4095) / 4096);
+        EXPECT_EQ(mincore(block, bytes, pages.data()), 0);
+        return std::count_if(pages.begin(), pages.end(), [](unsigned char p) { return p & 1; });
+    };
+    constexpr std::size_t bytes = 24u << 20;
+    const std::ptrdiff_t pages = bytes / 4096;
+    trim_large_blocks();
+    std::size_t capacity = 0;
+    void* sparse = acquire_large_block(bytes, &capacity, Touch::sparse);
+    ASSERT_NE(sparse, nullptr);
+    EXPECT_EQ(resident(sparse, bytes), 0);
+    static_cast<char*>(sparse)[5 * 4096] = 1;
+    EXPECT_EQ(resident(sparse, bytes), 1);
+    release_large_block(sparse, capacity);
+    void* whole = acquire_large_block(bytes, &capacity, Touch::whole);  // the sparse one, kept
+    ASSERT_EQ(whole, sparse);
+    EXPECT_EQ(resident(whole, bytes), pages);
+    release_large_block(whole, capacity);
+    trim_large_blocks();
+    void* fresh = acquire_large_block(bytes, &capacity, Touch::whole);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(resident(fresh, bytes), pages);
+    release_large_block(fresh, capacity);
     trim_large_blocks();
 }
 

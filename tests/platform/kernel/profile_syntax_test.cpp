@@ -77,7 +77,7 @@ TEST(ProfileSyntax, names_and_values_that_would_break_the_file_are_refused)
 {
     const struct {
         const char* what;
-        const char* reason;
+        Result<void> checked;
     } cases[] = {
         {"section a\nb", check_section_name("a\nb")},
         {"section a\rb", check_section_name("a\rb")},
@@ -91,16 +91,16 @@ TEST(ProfileSyntax, names_and_values_that_would_break_the_file_are_refused)
         {"value a\r", check_value("a\r")},
     };
     for (const auto& c : cases)
-        EXPECT_NE(c.reason, nullptr) << c.what;
+        EXPECT_FALSE(c.checked.ok()) << c.what;
 
-    const char* accepted[] = {
+    const Result<void> accepted[] = {
         check_section_name("CurrentPictures"), check_section_name("[odd"),
         check_section_name(""),                check_key_name("Pic0"),
         check_key_name("a]b;c"),               check_value(""),
         check_value("c:\\windows\\a=b;c.bmp"),
     };
-    for (const char* reason : accepted)
-        EXPECT_EQ(reason, nullptr) << reason;
+    for (const Result<void>& checked : accepted)
+        EXPECT_TRUE(checked.ok()) << checked.refusal().reason();
 }
 
 TEST(ProfileSyntax, case_folding_touches_only_ascii_letters)

@@ -1,6 +1,6 @@
 #include "platform/qt/qtwindows.h"
 #include "platform/user/vkeys.h"
-#include "platform/user/windowtesting.h"
+#include "support/windowtesting.h"
 
 #include <QApplication>
 #include <QCloseEvent>

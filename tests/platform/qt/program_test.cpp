@@ -1,4 +1,4 @@
-#include "e2e/process.h"
+#include "support/process.h"
 #include "support/tempdir.h"
 #include "support/files.h"
 

@@ -1,8 +1,8 @@
 // Without a session bus, holding off blanking must not make one: the bus library would launch
 // a daemon of its own (X11 autolaunch) that outlives the program. The test process adopts
 // every orphan of its children, so whatever the program leaves running shows up here.
-#include "e2e/process.h"
-#include "e2e/xserver.h"
+#include "support/process.h"
+#include "support/xserver.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Holding off screen blanking through the desktop portal, on a private session bus that has
 // a portal of the test's own and no screen-saver service.
 #include "platform/qt/screenawake.h"
-#include "platform/user/windowtesting.h"
+#include "support/windowtesting.h"
 #include "privatebus.h"
 
 #include <QDBusConnection>

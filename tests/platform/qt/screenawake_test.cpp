@@ -2,7 +2,7 @@
 // the test's own that records what it is asked.
 #include "platform/qt/screenawake.h"
 #include "privatebus.h"
-#include "platform/user/windowtesting.h"
+#include "support/windowtesting.h"
 #include "support/files.h"
 
 #include <QDBusConnection>

@@ -4,7 +4,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/user/paint.h"
-#include "platform/user/windowtesting.h"
+#include "support/windowtesting.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 #include "platform/user/timer.h"
 #include "platform/user/vkeys.h"
 #include "platform/user/window.h"
-#include "platform/user/windowtesting.h"
+#include "support/windowtesting.h"
 
 #include <gtest/gtest.h>
 

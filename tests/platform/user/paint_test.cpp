@@ -4,7 +4,7 @@
 #include "platform/user/syscolor.h"
 #include "platform/user/window.h"
 #include "platform/user/windowinspect.h"
-#include "platform/user/windowtesting.h"
+#include "support/windowtesting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/user/tickschedule.h"
 #include "platform/user/timer.h"
 #include "platform/user/window.h"
-#include "platform/user/windowtesting.h"
+#include "support/windowtesting.h"
 
 #include <gtest/gtest.h>
 

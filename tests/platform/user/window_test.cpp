@@ -1,7 +1,7 @@
 #include "platform/user/paint.h"
 #include "platform/user/syscolor.h"
 #include "platform/user/window.h"
-#include "platform/user/windowtesting.h"
+#include "support/windowtesting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,1 +1,0 @@
-tavrin_test(settings_test SOURCES ${TEST_DIR}/settings_test.cpp DEPS common)

@@ -1,0 +1,255 @@
+#include "platform/user/controlsfixture.h"
+
+#include "platform/user/controls.h"
+#include "platform/user/message.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QImage>
+#include <QListView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace dialogtesting;
+
+namespace {
+
+constexpr int unsorted = 102;
+constexpr int sorted = 105;
+
+// Collects what Qt's model checker finds wrong with the signals and counts of a model.
+class ModelChecks {
+public:
+    explicit ModelChecks(QAbstractItemModel* model)
+    {
+        failures().clear();
+        m_previous = qInstallMessageHandler(&ModelChecks::record);
+        m_tester = std::make_unique<QAbstractItemModelTester>(
+            model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    }
+    ~ModelChecks()
+    {
+        m_tester.reset();
+        qInstallMessageHandler(m_previous);
+    }
+    ModelChecks(const ModelChecks&) = delete;
+    ModelChecks& operator=(const ModelChecks&) = delete;
+    static std::vector<std::string>& failures()
+    {
+        static std::vector<std::string> found;
+        return found;
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext& context, const QString& text)
+    {
+        if (context.category != nullptr && std::string(context.category) == "qt.modeltest")
+            failures().push_back(text.toStdString());
+    }
+    QtMessageHandler m_previous = nullptr;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
+};
+
+class ListBoxTest : public ControlsTest {
+protected:
+    LRESULT text_message(int id, UINT message, int index, const std::string& text)
+    {
+        return send(id, message, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    void append_names(int id, int first, int count)
+    {
+        for (int i = first; i < first + count; ++i)
+            text_message(id, LB_ADDSTRING, 0, "row " + std::to_string(i));
+    }
+    std::vector<std::string> rows(int id)
+    {
+        std::vector<std::string> found;
+        for (LRESULT i = 0, count = send(id, LB_GETCOUNT); i < count; ++i)
+            found.push_back(row(id, static_cast<int>(i)));
+        return found;
+    }
+    // The texts the view shows, once it knows `count` rows.
+    std::vector<QString> shown(int id, int count)
+    {
+        QAbstractItemModel* model = list(id)->model();
+        EXPECT_TRUE(pump_until([&] { return model->rowCount() == count; }))
+            << "the view knows " << model->rowCount() << " rows of " << count;
+        std::vector<QString> texts;
+        for (int i = 0; i < model->rowCount(); ++i)
+            texts.push_back(model->index(i, 0).data().toString());
+        return texts;
+    }
+};
+
+// One step of the program on a list: a message and the result it must give.
+struct Step {
+    UINT message;
+    int index;
+    const char* text;
+    LRESULT result;
+};
+Step add_row(const char* text, LRESULT result) { return {LB_ADDSTRING, 0, text, result}; }
+Step insert_row(int index, const char* text, LRESULT result)
+{
+    return {LB_INSERTSTRING, index, text, result};
+}
+Step delete_row(int index, LRESULT result) { return {LB_DELETESTRING, index, nullptr, result}; }
+Step select_row(int index, LRESULT result) { return {LB_SETCURSEL, index, nullptr, result}; }
+Step reset_rows() { return {LB_RESETCONTENT, 0, nullptr, 0}; }
+
+TEST_F(ListBoxTest, appends_mixed_with_other_changes_keep_rows_selection_and_view_in_step)
+{
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<Step> steps;
+        std::vector<std::string> rows;
+        LRESULT selection;
+    };
+    const Case cases[] = {
+        {"an insert between appends", unsorted,
+         {add_row("a", 0), add_row("b", 1), insert_row(1, "x", 1), add_row("c", 3), delete_row(0, 3), add_row("d", 3)},
+         {"x", "b", "c", "d"}, LB_ERR},
+        {"inserts at the end of waiting rows", unsorted,
+         {add_row("a", 0), add_row("b", 1), insert_row(2, "c", 2), insert_row(-1, "d", 3), insert_row(5, "e", LB_ERR)},
+         {"a", "b", "c", "d"}, LB_ERR},
+        {"a waiting row deleted", unsorted,
+         {add_row("a", 0), add_row("b", 1), add_row("c", 2), delete_row(2, 2), delete_row(5, LB_ERR), add_row("d", 2)},
+         {"a", "b", "d"}, LB_ERR},
+        {"a reset drops waiting rows", unsorted,
+         {add_row("a", 0), add_row("b", 1), reset_rows(), add_row("c", 0)}, {"c"}, LB_ERR},
+        {"the selection stays while rows are appended", unsorted,
+         {add_row("a", 0), add_row("b", 1), select_row(1, 1), add_row("c", 2), add_row("d", 3)},
+         {"a", "b", "c", "d"}, 1},
+        {"a waiting row selected", unsorted,
+         {add_row("a", 0), add_row("b", 1), add_row("c", 2), select_row(2, 2), add_row("d", 3)},
+         {"a", "b", "c", "d"}, 2},
+        {"sorted: unsigned byte order, a new row after equal ones", sorted,
+         {add_row("b", 0), add_row("a", 0), add_row("B", 0), add_row("b", 3), add_row("\xff", 4), add_row("ab", 2)},
+         {"B", "a", "ab", "b", "b", "\xff"}, LB_ERR},
+        {"sorted: in-order rows wait, one between them does not", sorted,
+         {add_row("a", 0), add_row("b", 1), add_row("c", 2), add_row("bb", 2), add_row("d", 4)},
+         {"a", "b", "bb", "c", "d"}, LB_ERR},
+        {"sorted after an insert out of order: before the first greater row", sorted,
+         {add_row("b", 0), add_row("d", 1), insert_row(0, "z", 0), add_row("c", 0), add_row("zz", 4), delete_row(1, 4),
+          add_row("e", 3)},
+         {"c", "b", "d", "e", "zz"}, LB_ERR},
+        {"sorted again after a reset of rows out of order", sorted,
+         {add_row("b", 0), insert_row(0, "z", 0), reset_rows(), add_row("m", 0), add_row("a", 0), add_row("n", 2), add_row("b", 1)},
+         {"a", "b", "m", "n"}, LB_ERR},
+    };
+    for (const Case& c : cases) {
+        send(unsorted, LB_RESETCONTENT);
+        send(sorted, LB_RESETCONTENT);
+        pump_pending();
+        ModelChecks checks(list(c.id)->model());
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& s = c.steps[i];
+            const LRESULT result = s.text != nullptr ? text_message(c.id, s.message, s.index, s.text)
+                                                     : send(c.id, s.message, static_cast<WPARAM>(s.index));
+            EXPECT_EQ(result, s.result) << c.what << ", step " << i;
+        }
+        EXPECT_EQ(rows(c.id), c.rows) << c.what;
+        EXPECT_EQ(send(c.id, LB_GETCURSEL), c.selection) << c.what;
+        std::vector<QString> expected;
+        for (const std::string& row : c.rows)
+            expected.push_back(QString::fromUtf8(row));
+        EXPECT_EQ(shown(c.id, static_cast<int>(c.rows.size())), expected) << c.what;
+        EXPECT_EQ(ModelChecks::failures(), std::vector<std::string>{}) << c.what;
+    }
+    EXPECT_TRUE(codes_for(unsorted).empty());  // none of this was the user's doing
+}
+
+TEST_F(ListBoxTest, a_large_batch_of_appends_is_all_there_for_keys_clicks_and_selection)
+{
+    constexpr int total = 20000;
+    enum class Action { end_key, down_key, select_last_then_up, select_last_then_click_near_it };
+    struct Case {
+        const char* what;
+        int shown_first;  // rows the view learns, and the row selected, before the big batch
+        int selected_first;
+        Action action;
+        int selection;
+        std::vector<std::pair<int, int>> insertions;  // what the view is told, in order
+    };
+    const Case cases[] = {
+        {"End key from the first row", 1, 0, Action::end_key, total - 1, {{0, 0}, {1, total - 1}}},
+        {"End key from the middle of a first batch", 100, 50, Action::end_key, total - 1,
+         {{0, 99}, {100, total - 1}}},
+        {"Down key from the last row shown so far", 100, 99, Action::down_key, 100,
+         {{0, 99}, {100, total - 1}}},
+        {"the program selects the last row, then Up", 0, -1, Action::select_last_then_up,
+         total - 2, {{0, total - 1}}},
+        {"the program selects the last row, then a click on one above", 0, -1,
+         Action::select_last_then_click_near_it, total - 3, {{0, total - 1}}},
+    };
+    for (const Case& c : cases) {
+        send(unsorted, LB_RESETCONTENT);
+        pump_pending();
+        Recorder::get().commands.clear();
+        QListView* view = list(unsorted);
+        ModelChecks checks(view->model());
+        std::vector<std::pair<int, int>> insertions;
+        const QMetaObject::Connection watch = QObject::connect(
+            view->model(), &QAbstractItemModel::rowsInserted,
+            [&](const QModelIndex&, int first, int last) { insertions.emplace_back(first, last); });
+        append_names(unsorted, 0, c.shown_first);
+        if (c.shown_first > 0)
+            shown(unsorted, c.shown_first);
+        if (c.selected_first >= 0)
+            send(unsorted, LB_SETCURSEL, static_cast<WPARAM>(c.selected_first));
+        append_names(unsorted, c.shown_first, total - c.shown_first);
+        switch (c.action) {
+        case Action::end_key: QTest::keyClick(view, Qt::Key_End); break;
+        case Action::down_key: QTest::keyClick(view, Qt::Key_Down); break;
+        case Action::select_last_then_up:
+            EXPECT_EQ(send(unsorted, LB_SETCURSEL, total - 1), total - 1) << c.what;
+            QTest::keyClick(view, Qt::Key_Up);
+            break;
+        case Action::select_last_then_click_near_it: {
+            EXPECT_EQ(send(unsorted, LB_SETCURSEL, total - 1), total - 1) << c.what;
+            const QPoint at = row_centre(unsorted, total - 3);
+            EXPECT_TRUE(view->viewport()->rect().contains(at)) << c.what << ": scrolled to the end";
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            break;
+        }
+        }
+        ASSERT_TRUE(pump_until([] { return !codes_for(unsorted).empty(); })) << c.what;
+        EXPECT_EQ(codes_for(unsorted).back(), LBN_SELCHANGE) << c.what;
+        EXPECT_EQ(send(unsorted, LB_GETCURSEL), c.selection) << c.what;
+        EXPECT_EQ(view->model()->rowCount(), total) << c.what;
+        EXPECT_EQ(insertions, c.insertions) << c.what;
+        EXPECT_EQ(ModelChecks::failures(), std::vector<std::string>{}) << c.what;
+        QObject::disconnect(watch);
+    }
+}
+
+bool has_dark_pixels(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 100)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(ListBoxTest, rows_appended_to_a_shown_list_reach_the_screen_with_no_other_event)
+{
+    QListView* view = list(unsorted);
+    ASSERT_FALSE(has_dark_pixels(view->viewport()->grab().toImage()));  // empty: all background
+    for (int i = 0; i < 5; ++i)
+        text_message(unsorted, LB_ADDSTRING, 0, "WWWWWWWW");
+    // Only waiting here, no event of ours: the view must learn of the rows by itself.
+    ASSERT_TRUE(pump_until([&] { return view->model()->rowCount() == 5; }));
+    EXPECT_TRUE(has_dark_pixels(view->viewport()->grab().toImage()));
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// The setup program's own dialog as Qt shows it: what a screen reader hears of each control,
+// and the current directory shown whole or shortened to its drive and its end.
+#include "platform/qt/qtscreen.h"
+#include "platform/qt/qtwindows.h"
+#include "support/setupfixture.h"
+#include "support/files.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+// The setup fixture's dialog, but on the Qt screen rather than its fake one.
+class SetupView : public SetupFixture {
+protected:
+    void SetUp() override
+    {
+        SetupFixture::SetUp();
+        install_qt_screen();  // the fixture's own screen puts back the one it found
+    }
+
+    QWidget* view(int id) const { return screen::widget_for(GetDlgItem(hwnd, id)); }
+
+    static QString accessible(QWidget* widget, QAccessible::Text what)
+    {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face ? face->text(what) : QStringLiteral("(no interface)");
+    }
+
+    // Qt's events handled until `condition` holds, for at most five seconds.
+    static bool settles(const std::function<bool()>& condition)
+    {
+        return wait_until([&] {
+            QCoreApplication::processEvents();
+            return condition();
+        }, std::chrono::seconds(5));
+    }
+
+    // The text a tooltip shows: Qt takes one that looks like markup for markup.
+    static QString tooltip_shown(const QString& tip)
+    {
+        return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    }
+
+    // The static as drawn, and a plain label of the same size and font showing `text`.
+    static bool draws(QLabel* label, const QString& text)
+    {
+        QLabel reference(text, label->parentWidget());
+        reference.setFont(label->font());
+        reference.setAlignment(label->alignment());
+        reference.setGeometry(label->geometry());
+        const QImage drawn = label->grab().toImage();
+        return drawn == reference.grab().toImage();
+    }
+};
+
+TEST_F(SetupView, every_control_is_named_for_a_screen_reader)
+{
+    open();
+    struct Named {
+        int id;
+        QAccessible::Role role;
+        const char* name;
+    };
+    const Named controls[] = {
+        {add_button, QAccessible::Button, "Add ->"},
+        {rem_button, QAccessible::Button, "<- Rem"},
+        {add_all_button, QAccessible::Button, "Add All ->"},
+        {rem_all_button, QAccessible::Button, "<- Rem All"},
+        {ok_button, QAccessible::Button, "OK"},
+        {cancel_button, QAccessible::Button, "CANCEL"},
+        {help_button, QAccessible::Button, "Help"},
+        // Lists and the field by the label that heads them on screen.
+        {selections, QAccessible::List, "Current Selections:"},
+        {bitmaps, QAccessible::List, "Bitmaps in Directory:"},
+        {directories, QAccessible::List, "Directory for Bitmaps:"},
+        {delay_field, QAccessible::EditableText, "Delay Time"},
+        {current_directory, QAccessible::StaticText, "C:\\windows"},
+        {160, QAccessible::Graphic, "Tavrin Setup"},  // the picture, by the dialog's caption
+    };
+    for (const Named& c : controls) {
+        QWidget* widget = view(c.id);
+        ASSERT_NE(widget, nullptr) << c.id;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(face, nullptr) << c.id;
+        EXPECT_EQ(face->role(), c.role) << c.id;
+        EXPECT_EQ(face->text(QAccessible::Name).trimmed(), QString::fromUtf8(c.name)) << c.id;
+    }
+    // Walking the dialog as a screen reader does reaches every control, each with a name.
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(screen::widget_for(hwnd));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->childCount(), 19);
+    for (int i = 0; i < dialog->childCount(); ++i) {
+        QAccessibleInterface* child = dialog->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_FALSE(child->text(QAccessible::Name).trimmed().isEmpty())
+            << "child " << i << " role " << child->role();
+    }
+}
+
+TEST_F(SetupView, a_long_current_directory_keeps_its_drive_and_end_and_offers_the_whole)
+{
+    // Two long folder names, then a short one: only the drive and the last one fit.
+    const std::string a(70, 'a'), b(70, 'b');
+    make_folder(drive_c() + "/" + a + "/" + b + "/pics");
+    write_file(drive_c() + "/" + a + "/" + b + "/pics/P.BMP", "BM");
+    const std::string deep = "C:\\" + a + "\\" + b + "\\pics";
+    write_ini("[SearchPath]\nDirec=" + deep + "\n[DelayTime]\nTime=9\n");
+    open();
+    auto* label = qobject_cast<QLabel*>(view(current_directory));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(text_of(current_directory), deep);  // the window text stays whole
+    EXPECT_EQ(rows(bitmaps), (Rows{"P.BMP"}));
+    const QString whole = QString::fromStdString(deep);
+    EXPECT_TRUE(settles([&] { return label->toolTip() == whole; })) << label->toolTip().toStdString();
+    EXPECT_EQ(accessible(label, QAccessible::Description), whole);
+    EXPECT_EQ(accessible(label, QAccessible::Name), whole);
+    EXPECT_TRUE(draws(label, QStringLiteral("C:\\...\\pics")));
+
+    // One level up the last name alone is too long: it is cut from its start.
+    double_click_directory("[..]");
+    EXPECT_EQ(text_of(current_directory), "C:\\" + a + "\\" + b);
+    EXPECT_TRUE(settles([&] { return label->toolTip().endsWith(QString::fromStdString(b)); }));
+    EXPECT_FALSE(draws(label, QString::fromStdString("C:\\" + a + "\\" + b)));
+
+    // Back at a short folder, the text shows whole and offers no tooltip.
+    double_click_directory("[..]");
+    double_click_directory("[..]");
+    EXPECT_EQ(text_of(current_directory), "C:\\");
+    EXPECT_TRUE(settles([&] { return label->toolTip().isEmpty(); }));
+    EXPECT_TRUE(accessible(label, QAccessible::Description).isEmpty());
+    EXPECT_TRUE(draws(label, QStringLiteral("C:\\")));
+}
+
+// Folder names may hold what looks like markup; the tooltip shows them as they are.
+TEST_F(SetupView, a_long_current_directory_with_markup_in_its_names_is_offered_as_it_is)
+{
+    const std::string a(70, 'a'), b(70, 'b');
+    const std::string last = "<b>bold<i>  &amp;";  // tags, two blanks, an entity
+    make_folder(drive_c() + "/" + a + "/" + b + "/" + last);
+    const std::string deep = "C:\\" + a + "\\" + b + "\\" + last;
+    write_ini("[SearchPath]\nDirec=" + deep + "\n[DelayTime]\nTime=9\n");
+    open();
+    auto* label = qobject_cast<QLabel*>(view(current_directory));
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(text_of(current_directory), deep);
+    const QString whole = QString::fromStdString(deep);
+    EXPECT_TRUE(settles([&] { return !label->toolTip().isEmpty(); }));
+    EXPECT_EQ(tooltip_shown(label->toolTip()).toStdString(), deep);
+    EXPECT_EQ(accessible(label, QAccessible::Description), whole);
+}
+
+}  // namespace

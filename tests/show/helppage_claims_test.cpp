@@ -1,0 +1,163 @@
+// What the setup program's help page promises about the show's delays and keys, held against
+// the show itself: each claim the page marks (data-delay, data-key ...) is run on the real
+// show window, with keys pressed through Qt as a user's would arrive.
+#include "platform/kernel/datafolder.h"
+#include "platform/qt/qtwindows.h"
+#include "support/windowtesting.h"
+#include "show/showtest.h"
+#include "support/bmpfixture.h"
+#include "support/files.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace windowtesting;
+
+namespace {
+
+std::string help_page() { return read_file(data_folder() + "/tavrcfg.html"); }
+
+// The value of `name` in the tag text `tag`; empty when the tag has none.
+std::string attribute(const std::string& tag, const std::string& name)
+{
+    const std::string key = name + "=\"";
+    const std::size_t at = tag.find(key);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t begin = at + key.size();
+    return tag.substr(begin, tag.find('"', begin) - begin);
+}
+
+struct Mark {
+    std::string value;  // of the attribute looked for
+    std::string tag;    // the whole opening tag, for the element's other attributes
+    std::string text;   // the element's text
+};
+
+// Every element of the page that carries `name`.
+std::vector<Mark> marked(const std::string& name)
+{
+    std::vector<Mark> found;
+    const std::string page = help_page();
+    for (std::size_t at = page.find(name + "=\""); at != std::string::npos;
+         at = page.find(name + "=\"", at + 1)) {
+        const std::size_t open = page.rfind('<', at);
+        const std::size_t close = page.find('>', at);
+        if (open == std::string::npos || close == std::string::npos)
+            break;
+        const std::string tag = page.substr(open, close - open + 1);
+        found.push_back({attribute(tag, name), tag, page.substr(close + 1, page.find('<', close) - close - 1)});
+    }
+    return found;
+}
+
+// A key as the page names it: "Alt+X", "F10", "Esc".
+struct PageKey {
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers;
+};
+
+PageKey page_key(const std::string& name)
+{
+    static const std::map<std::string, Qt::Key> keys{
+        {"Space", Qt::Key_Space}, {"Esc", Qt::Key_Escape}, {"Enter", Qt::Key_Return},
+        {"Shift", Qt::Key_Shift}, {"Alt", Qt::Key_Alt},    {"F4", Qt::Key_F4},
+        {"F10", Qt::Key_F10},     {"A", Qt::Key_A},        {"X", Qt::Key_X},
+    };
+    PageKey result;
+    std::string rest = name;
+    for (std::size_t plus = rest.find('+'); plus != std::string::npos; plus = rest.find('+')) {
+        if (rest.substr(0, plus) == "Alt")
+            result.modifiers |= Qt::AltModifier;
+        rest = rest.substr(plus + 1);
+    }
+    if (auto it = keys.find(rest); it != keys.end())
+        result.key = it->second;
+    if (result.key == Qt::Key_Alt)
+        result.modifiers |= Qt::AltModifier;  // the Alt key holds itself down
+    else if (result.key == Qt::Key_Shift)
+        result.modifiers |= Qt::ShiftModifier;
+    return result;
+}
+
+class HelpPageClaims : public ShowTest {
+protected:
+    void start()
+    {
+        open_window();
+        pump_pending();
+    }
+
+    // Seconds the current phase lasts, read off the running timer.
+    static long long phase_seconds() { return (timer_left() + 999) / 1000; }
+
+    void end_of_title()
+    {
+        SendMessage(frame->HWindow, WM_TIMER, 1, 0);
+        pump_pending();
+    }
+};
+
+TEST_F(HelpPageClaims, every_delay_the_page_names_shows_a_picture_that_long)
+{
+    const auto delays = marked("data-delay");
+    ASSERT_GE(delays.size(), 3u);
+    add_picture("A.BMP", solid_bmp(10, 10, 0xFF0000));
+    for (const Mark& delay : delays) {
+        const std::string& typed = delay.value;
+        SCOPED_TRACE("delay " + typed);
+        const std::string shown = attribute(delay.tag, "data-shown");
+        ASSERT_FALSE(shown.empty()) << delay.tag;
+        write_ini("[DelayTime]\nTime=" + typed
+                  + "\n[NumberSelected]\nFiles=1\n[CurrentPictures]\nPic0=c:\\windows\\A.BMP\n");
+        start();
+        end_of_title();
+        EXPECT_EQ(phase_seconds(), std::stoll(shown));
+        close(pump_pending);
+    }
+}
+
+TEST_F(HelpPageClaims, the_title_and_the_show_without_selections_last_what_the_page_says)
+{
+    const auto title = marked("data-title-seconds");
+    const auto scan = marked("data-scan-seconds");
+    ASSERT_EQ(title.size(), 1u);
+    ASSERT_EQ(scan.size(), 1u);
+    // A stored delay, but no selections: every picture of c:\windows, at the show's own pace.
+    write_ini("[DelayTime]\nTime=5\n");
+    add_picture("A.BMP", solid_bmp(10, 10, 0xFF0000));
+    add_picture("B.BMP", solid_bmp(10, 10, 0x00FF00));
+    start();
+    EXPECT_EQ(frame->numfiles, 2);
+    EXPECT_EQ(phase_seconds(), std::stoll(title[0].value));
+    end_of_title();
+    EXPECT_EQ(phase_seconds(), std::stoll(scan[0].value));
+}
+
+TEST_F(HelpPageClaims, the_keys_the_page_names_end_the_show_or_leave_it_running)
+{
+    const auto keys = marked("data-key");
+    ASSERT_GE(keys.size(), 4u);
+    add_picture("A.BMP", solid_bmp(10, 10, 0xFF0000));
+    for (const Mark& mark : keys) {
+        const std::string& effect = mark.value;
+        SCOPED_TRACE(mark.text + " " + effect);
+        const PageKey key = page_key(mark.text);
+        ASSERT_NE(key.key, Qt::Key_unknown) << "a key the test does not know";
+        start();
+        QWidget* view = screen::widget_for(window);
+        ASSERT_NE(view, nullptr);
+        QTest::keyClick(view, key.key, key.modifiers);
+        pump_pending();
+        EXPECT_EQ(IsWindow(window), effect == "stays");
+        close(pump_pending);
+    }
+}
+
+}  // namespace

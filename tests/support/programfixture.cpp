@@ -1,0 +1,21 @@
+#include "support/programfixture.h"
+
+#include "support/process.h"
+#include "support/files.h"
+
+void ProgramFixture::SetUp()
+{
+    make_folder(windows_dir());
+    ASSERT_TRUE(map_drive(windir(), 'c', temp / "c"));
+}
+
+std::map<std::string, std::string> ProgramFixture::environment(const std::string& display) const
+{
+    auto env = base_environment();
+    env["HOME"] = temp.path();
+    env["XDG_CONFIG_HOME"] = temp / "config";
+    env["XDG_RUNTIME_DIR"] = temp.path();
+    if (!display.empty())
+        env["DISPLAY"] = display;
+    return env;
+}
