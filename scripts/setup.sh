@@ -7,23 +7,25 @@
 set -euo pipefail
 
 # Building: compiler, CMake, Ninja, Qt Widgets with Qt's platform headers, the X11 headers
-# (Xlib, XCB and its shared memory extension) and the Wayland client library with the xdg-shell
-# protocol the screen layer uses.
+# (Xlib, XCB and its shared memory extension, the screen-saver extension) and the Wayland
+# client library with the protocols (xdg-shell, idle-inhibit) and their scanner, which the
+# screen layer uses.
 # Running: Qt's X11 platform comes with qt6-base; its Wayland platform is qt6-wayland.
 programs=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-private-dev libgl-dev libx11-dev libxcb-shm0-dev
-    libwayland-dev wayland-protocols qt6-wayland fonts-dejavu-core
+    qt6-base-dev qt6-base-private-dev libgl-dev libx11-dev libxcb-shm0-dev libxss-dev
+    libwayland-dev libwayland-bin wayland-protocols qt6-wayland fonts-dejavu-core
 )
 # Tests: GoogleTest, Google Benchmark, clang with libFuzzer, a private X server with input
-# and screenshots, a small window manager (twm), a nested Wayland compositor, a session bus,
-# the screen-saver daemons the show runs under (xscreensaver, xsecurelock), useradd for the
-# ordinary user those daemons need when the tests run as root, and the checkers of the package.
+# and screenshots, a small window manager (twm), nested Wayland compositors (weston; sway with
+# swayidle, whose idle timeout the show must hold off), a session bus, the screen-saver daemons
+# the show runs under (xscreensaver, xsecurelock), useradd for the ordinary user those daemons
+# (and sway) need when the tests run as root, and the checkers of the package.
 tests=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils libxfixes-dev weston dbus dbus-x11 imagemagick twm
-    xscreensaver xsecurelock passwd
+    sway swayidle xscreensaver xsecurelock passwd
     desktop-file-utils appstream groff man-db dpkg-dev file
 )
 # Benchmarks only, never a run-time dependency: the image viewer whose start and slide show

@@ -1,8 +1,11 @@
 #include "platform/qt/screenawake.h"
 
+#include "platform/qt/idleinhibit.h"
+#include "platform/qt/qtwindows.h"
 #include "platform/qt/screen.h"
 #include "platform/qt/sessionbus.h"
 #include "platform/qt/x11connection.h"
+#include "platform/qt/x11saver.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -12,11 +15,9 @@
 #include <QDBusPendingReply>
 #include <QVariantMap>
 #include <QGuiApplication>
-#include <QTimer>
 
-#include <X11/Xlib.h>
-
-#include <set>
+#include <map>
+#include <memory>
 
 namespace screen {
 namespace {
@@ -29,7 +30,6 @@ const char* const portal_path = "/org/freedesktop/portal/desktop";
 const char* const portal_interface = "org.freedesktop.portal.Inhibit";
 const char* const request_interface = "org.freedesktop.portal.Request";
 constexpr unsigned portal_inhibit_idle = 8;  // the portal's flag for idling (blanking, locking)
-constexpr int x11_reset_ms = 30000;  // well inside the shortest blanking delay desktops offer
 
 class Awake {
 public:
@@ -40,7 +40,6 @@ public:
 private:
     void inhibit_on_bus();
     void inhibit_on_portal();
-    void reset_x11();
 
     AwakeMethod m_method = AwakeMethod::none;
     unsigned m_cookie = 0;
@@ -48,8 +47,6 @@ private:
     bool m_request_pending = false;
     bool m_cookie_pending = false;
     bool m_release_pending = false;
-    QTimer* m_timer = nullptr;
-    Display* m_display = nullptr;  // Qt's connection to the X server
 };
 
 // Which of the two services is there to ask; never asked when no session bus runs.
@@ -126,14 +123,6 @@ void Awake::inhibit_on_portal()
     });
 }
 
-void Awake::reset_x11()
-{
-    if (m_display == nullptr)
-        return;
-    XResetScreenSaver(m_display);
-    XFlush(m_display);
-}
-
 void Awake::hold()
 {
     if (m_method != AwakeMethod::none)
@@ -143,20 +132,8 @@ void Awake::hold()
         inhibit_on_bus();
         return;
     }
-    if (m_method == AwakeMethod::portal) {
+    if (m_method == AwakeMethod::portal)
         inhibit_on_portal();
-        return;
-    }
-    // Qt's own connection to the X server: a connection of our own would cost its set-up
-    // before the show's first frame.
-    m_display = x11_display();
-    if (m_display == nullptr)
-        return;
-    m_method = AwakeMethod::x11_reset;
-    reset_x11();
-    m_timer = new QTimer;
-    QObject::connect(m_timer, &QTimer::timeout, [this] { reset_x11(); });
-    m_timer->start(x11_reset_ms);
 }
 
 void Awake::release()
@@ -173,10 +150,6 @@ void Awake::release()
         else if (!m_request.isEmpty())
             close_request(m_request);
         m_request.clear();
-    } else if (m_method == AwakeMethod::x11_reset) {
-        delete m_timer;
-        m_timer = nullptr;
-        m_display = nullptr;  // Qt's: it stays open
     }
     m_method = AwakeMethod::none;
 }
@@ -187,10 +160,33 @@ Awake& awake()
     return instance;
 }
 
-std::set<HWND>& holders()
+// Each covering window holds its own surface's idle inhibitor (Wayland); the bus and the X
+// server are held once for all of them.
+std::map<HWND, std::unique_ptr<IdleInhibit>>& holders()
 {
-    static std::set<HWND> windows;
+    static std::map<HWND, std::unique_ptr<IdleInhibit>> windows;
     return windows;
+}
+
+std::unique_ptr<X11SaverHold>& x11_hold()
+{
+    static std::unique_ptr<X11SaverHold> hold;
+    return hold;
+}
+
+void hold_everything()
+{
+    awake().hold();
+    // Qt's own connection to the X server: a connection of our own would cost its set-up
+    // before the show's first frame, and the server lifts a suspension when it closes.
+    if (Display* display = x11_display())
+        x11_hold() = std::make_unique<X11SaverHold>(display);
+}
+
+void release_everything()
+{
+    awake().release();
+    x11_hold().reset();
 }
 
 }  // namespace
@@ -200,16 +196,27 @@ void keep_screen_awake(HWND hwnd, bool keep)
     if (!screen_running())
         return;
     const bool was_held = !holders().empty();
-    if (keep)
-        holders().insert(hwnd);
-    else
+    if (keep && holders().count(hwnd) == 0)
+        holders()[hwnd] = std::make_unique<IdleInhibit>(widget_for(hwnd));
+    else if (!keep)
         holders().erase(hwnd);
     if (!was_held && !holders().empty())
-        awake().hold();
+        hold_everything();
     else if (was_held && holders().empty())
-        awake().release();
+        release_everything();
 }
 
 AwakeMethod screen_awake_method() { return awake().method(); }
+
+DisplayHold display_hold()
+{
+    if (const auto& x11 = x11_hold())
+        return x11->how() == X11SaverHold::How::suspended ? DisplayHold::x11_suspended
+                                                           : DisplayHold::x11_reset;
+    for (const auto& [hwnd, inhibit] : holders())
+        if (inhibit->active())
+            return DisplayHold::wayland_inhibit;
+    return DisplayHold::none;
+}
 
 }  // namespace screen

@@ -100,6 +100,57 @@ TEST_F(BmpRead, missing_file_and_folder_are_not_loaded)
     EXPECT_EQ(image.read("q:\\unmapped.bmp"), 0);
 }
 
+// The kind of a refusal is what the show words it by: each fault a file can have gives the
+// kind of that fault, whatever the words.
+TEST_F(BmpRead, refusals_carry_the_kind_of_the_fault)
+{
+    using Kind = Refusal::Kind;
+    const std::string good = bmp_file(true_color(3, 2));
+    BmpSpec core_16 = true_color(3, 2);
+    core_16.header_size = 12;
+    core_16.bit_count = 16;
+    std::string bits_in_table = bmp_file(eight_bit(2, 2));
+    put32(bits_in_table, 10, 14 + 40 + 4);
+    std::string bits_past_end = good;
+    put32(bits_past_end, 10, static_cast<DWORD>(good.size() + 1));
+    BmpSpec many_colours = eight_bit(2, 2, 300);
+    BmpSpec huge = eight_bit(2, 2, 2);  // rows packed small: only the header claims the size
+    huge.width = huge.height = 30000;
+    huge.compression = BI_RLE8;
+    huge.bits = std::string(90, '\0');
+    make_folder(host("folder.bmp"));
+    const struct {
+        const char* name;
+        std::string bytes;  // written to case.bmp; empty name: `path` read as it is
+        const char* path;
+        Kind kind;
+    } cases[] = {
+        {"no BM", "XM" + good.substr(2), nullptr, Kind::not_bmp},
+        {"empty file", "", nullptr, Kind::not_bmp},
+        {"header only", good.substr(0, 14), nullptr, Kind::not_bmp},
+        {"one byte after the header", good.substr(0, 15), nullptr, Kind::cut_short},
+        {"header cut short", good.substr(0, 14 + 20), nullptr, Kind::cut_short},
+        {"core header at 16 bits", bmp_file(core_16), nullptr, Kind::unsupported},
+        {"bits start inside the colour table", bits_in_table, nullptr, Kind::unsupported},
+        {"bits start past the end", bits_past_end, nullptr, Kind::cut_short},
+        {"uncompressed bits cut short", good.substr(0, good.size() - 7), nullptr, Kind::cut_short},
+        {"300 colours", bmp_file(many_colours), nullptr, Kind::colour_table},
+        {"30000 x 30000", bmp_file(huge), nullptr, Kind::too_large},
+        {"missing file", "", "c:\\nothere.bmp", Kind::not_found},
+        {"missing folder", "", "c:\\nofolder\\x.bmp", Kind::not_found},
+        {"a folder", "", "c:\\folder.bmp", Kind::not_a_file},
+        {"unmapped drive", "", "q:\\x.bmp", Kind::bad_name},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BMPImage image;
+        ASSERT_EQ(image.read(c.path != nullptr ? c.path : put("case.bmp", c.bytes).c_str()), 0);
+        ASSERT_NE(image.refusal(), nullptr);
+        EXPECT_EQ(image.refusal()->kind(), c.kind) << image.refusal()->reason();
+        EXPECT_EQ(image.refusal()->reason(), image.last_refusal());
+    }
+}
+
 struct BlockCase {
     const char* name;
     std::string file;

@@ -25,10 +25,11 @@ public:
         GetWindowRect(HWindow, &window);
         GetClientRect(HWindow, &client);
         const POINT origin = winuser::client_origin(HWindow);
-        std::printf("window %d %d %d %d client %d %d %d %d origin %d %d visible %d awake %d\n", window.left,
+        std::printf("window %d %d %d %d client %d %d %d %d origin %d %d visible %d awake %d display %d\n", window.left,
                     window.top, window.right, window.bottom, client.left, client.top, client.right,
                     client.bottom, origin.x, origin.y, IsWindowVisible(HWindow),
-                    static_cast<int>(screen::screen_awake_method()));
+                    static_cast<int>(screen::screen_awake_method()),
+                    static_cast<int>(screen::display_hold()));
         std::fflush(stdout);
         if (std::getenv("PROBE_WAIT") == nullptr)
             PostMessage(HWindow, WM_KEYDOWN, 'Q', 0);

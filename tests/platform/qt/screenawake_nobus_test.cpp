@@ -72,7 +72,8 @@ TEST(ScreenAwakeWithoutBus, holds_blanking_off_through_x_and_leaves_no_process_b
         const RunResult probe = run({test_bin_folder() + "/coverprobe"}, env);
         ASSERT_TRUE(probe.finished) << c.name;
         EXPECT_EQ(probe.exit_code, 0) << c.name << ": " << probe.err;
-        EXPECT_NE(probe.out.find("awake 2"), std::string::npos) << c.name << ": X11 resets: " << probe.out;
+        EXPECT_NE(probe.out.find("awake 0 display 1"), std::string::npos)
+            << c.name << ": the X server's saver suspended, no bus asked: " << probe.out;
         const std::vector<Child> left = children_besides_the_server();
         for (const Child& child : left) {
             ADD_FAILURE() << c.name << ": left running: " << child.name << " (" << child.pid << ")";

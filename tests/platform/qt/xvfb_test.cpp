@@ -92,7 +92,7 @@ TEST_F(XvfbTest, covering_window_fills_the_screen_and_a_key_or_click_ends_the_pr
         ASSERT_TRUE(printed_its_line(probe, printed)) << c.name;
         EXPECT_NE(printed.find("window 0 0 1024 768"), std::string::npos) << printed;
         EXPECT_NE(printed.find("origin 192 144"), std::string::npos) << printed;
-        EXPECT_NE(printed.find("awake 2"), std::string::npos) << "X11 screen-saver resets: " << printed;
+        EXPECT_NE(printed.find("display 1"), std::string::npos) << "X11 saver suspended: " << printed;
         std::string windows;
         EXPECT_TRUE(wait_until([&] {
             windows = tree();
