@@ -52,8 +52,11 @@ int TDlg::GetFiles(const char* pathname, const char* patt)
     return numfiles;
 }
 
+// Focus passing through the list changes nothing: the picked bitmap stays picked.
 void TDlg::HandleDirecMsg(TMessage& Msg)
 {
+    if (Msg.LP.Hi == LBN_SETFOCUS || Msg.LP.Hi == LBN_KILLFOCUS)
+        return;
     char buff[settings::name_buffer_size];
     if (Msg.LP.Hi == LBN_DBLCLK && DlgDirSelect(HWindow, buff, id_directories)) {
         // A directory whose name would not fit is not entered.

@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -16,6 +18,19 @@ struct Applying {
     Applying(const Applying&) = delete;
     Applying& operator=(const Applying&) = delete;
     int& m_depth;
+};
+
+// Rows without the style's own focus mark: the list draws its focus itself.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
 };
 
 // Posted after the first append of a batch: its arrival, like any event's, announces the rows.
@@ -29,6 +44,7 @@ ListBoxWidget::ListBoxWidget(QWidget* parent, HWND control, DWORD style,
 {
     m_rows = new ListRows(this, &state->rows);
     setModel(m_rows);
+    setItemDelegate(new RowDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);  // the layer selects
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
@@ -118,6 +134,48 @@ void ListBoxWidget::updateGeometries()
     QListView::updateGeometries();
     if (m_state != nullptr)
         verticalScrollBar()->setValue(m_state->top);
+}
+
+void ListBoxWidget::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    if (hasFocus())
+        draw_focus();
+}
+
+void ListBoxWidget::draw_focus()
+{
+    const int count = m_rows->rowCount();
+    const int selected = m_state ? m_state->selection : -1;
+    const int row = selected >= 0 && selected < count ? selected : (m_state && count > 0 ? m_state->top : -1);
+    QRect box = viewport()->rect();
+    bool on_selection = false;
+    if (row >= 0 && row < count) {
+        box = visualRect(m_rows->index(row));
+        on_selection = row == selected;
+    }
+    if (!box.isValid() || !box.intersects(viewport()->rect()))
+        return;
+    QPainter painter(viewport());
+    QPen pen(palette().color(on_selection ? QPalette::HighlightedText : QPalette::Text));
+    pen.setStyle(Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+// Qt's item view would make its first row current as the focus comes, and scroll to it; the
+// focus here moves nothing.
+void ListBoxWidget::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void ListBoxWidget::focusOutEvent(QFocusEvent* event)
+{
+    QListView::focusOutEvent(event);
+    viewport()->update();
 }
 
 bool ListBoxWidget::event(QEvent* event)

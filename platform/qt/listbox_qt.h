@@ -8,6 +8,10 @@
 // (ListRows): before anything that could let Qt use or show a row count of its own, before a
 // selection or a scroll is shown, and at the start of every event the widget or its viewport
 // handles; a posted event makes sure one comes soon after the first append of a batch.
+//
+// The focus is drawn as the old list box drew it, plainly whatever the style: a dotted
+// rectangle around the selected row (the top row when none is selected), or just inside the
+// frame when the list is empty.
 #pragma once
 
 #include "platform/qt/control_qt.h"
@@ -33,12 +37,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyboardSearch(const QString& search) override;
     void updateGeometries() override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void announce_rows();
     void show_selection();
     void show_top();
     int row_at(const QMouseEvent& event) const;
+    void draw_focus();
 
     ListRows* m_rows = nullptr;  // a child object; null only while it is being made
     const port::ListBoxState* m_state;

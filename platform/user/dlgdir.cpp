@@ -21,8 +21,10 @@ void fill_list(HWND list, std::vector<DirListEntry> rows)
     SendMessage(list, LB_RESETCONTENT, 0, 0);
     for (const DirListEntry& row : rows)
         SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(dir_list_text(row).c_str()));
-    if (winuser::WindowRecord* window = winuser::find_window(list))
+    if (winuser::WindowRecord* window = winuser::find_window(list)) {
         window->dir_entries = std::move(rows);
+        window->directory_list = true;
+    }
 }
 
 std::string row_text(HWND list, int index)

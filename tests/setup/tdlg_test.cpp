@@ -221,10 +221,26 @@ TEST_F(SetupTest, the_directory_list_moves_and_names_follow_the_current_director
     EXPECT_STREQ(dlg->path, "C:\\");
     EXPECT_EQ(rows(directories), (Rows{"[windows]", "[-c-]"}));  // no parent at the root
     write_file(drive_c() + "/ROOT.BMP", "BM");
-    notify_directories(LBN_SETFOCUS);
+    notify_directories(LBN_SELCHANGE);
     select(bitmaps, 0);
     click(add_button);
     EXPECT_EQ(picked().back(), "C:\\\\ROOT.BMP");  // two backslashes at a drive root
+}
+
+// Tab from the bitmap list to "Add ->" passes through the directory list: its focus
+// notifications leave the picked bitmap picked and the lists as they were.
+TEST_F(SetupTest, focus_passing_through_the_directory_list_keeps_the_picked_bitmap)
+{
+    add_bitmaps({"A.BMP", "B.BMP", "C.BMP"});
+    open();
+    select(bitmaps, 2);
+    write_file(windows_dir() + "/D.BMP", "BM");  // a refill would show it
+    notify_directories(LBN_SETFOCUS);
+    notify_directories(LBN_KILLFOCUS);
+    EXPECT_EQ(rows(bitmaps), (Rows{"A.BMP", "B.BMP", "C.BMP"}));
+    EXPECT_EQ(SendDlgItemMessage(dlg->HWindow, bitmaps, LB_GETCURSEL, 0, 0), 2);
+    click(add_button);
+    EXPECT_EQ(picked(), (Rows{"c:\\windows\\C.BMP"}));
 }
 
 TEST_F(SetupTest, a_drive_entry_moves_to_that_drives_current_directory)
