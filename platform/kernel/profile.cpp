@@ -120,7 +120,7 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
                                                        profile::quote_for_writing(value));
     if (!changed)
         return TRUE;
-    // The first change of a series makes the folder; later ones find it made.
+    // The first change since the last flush makes the folder; later ones find it made.
     if (!profile_cache().pending(path) && !ensure_windows_directory()) {
         const int error = errno;
         profile_cache().discard(path);  // the change can never reach the disk
@@ -138,17 +138,6 @@ bool flush_profile_files()
         return true;
     refuse(flushed.refusal());
     return false;
-}
-
-ProfileCallSeries::ProfileCallSeries()
-{
-    profile_cache().open_series();
-}
-
-ProfileCallSeries::~ProfileCallSeries()
-{
-    if (const Result<void> closed = profile_cache().close_series(); !closed.ok())
-        g_refusal = closed.refusal();
 }
 
 const char* profile_last_refusal()

@@ -34,7 +34,7 @@ std::string describe(LPCSTR name)
     if (name == nullptr)
         return "(none)";
     if (IS_INTRESOURCE(name))
-        return "#" + std::to_string(reinterpret_cast<std::uintptr_t>(name));
+        return std::string("#").append(std::to_string(reinterpret_cast<std::uintptr_t>(name)));
     return name;
 }
 

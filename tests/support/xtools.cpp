@@ -21,7 +21,7 @@ bool set_monitors(const XServer& x, const std::vector<Monitor>& monitors)
         const std::string geometry = std::to_string(m.width) + "/" + std::to_string(m.width * 254 / 960)
             + "x" + std::to_string(m.height) + "/" + std::to_string(m.height * 254 / 960) + "+"
             + std::to_string(m.x) + "+" + std::to_string(m.y);
-        if (!run_x_tool(x, {"xrandr", "--setmonitor", "M" + std::to_string(i), geometry,
+        if (!run_x_tool(x, {"xrandr", "--setmonitor", std::string("M").append(std::to_string(i)), geometry,
                             i == 0 ? "screen" : "none"}))
             return false;
     }
