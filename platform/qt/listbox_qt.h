@@ -29,6 +29,13 @@ public:
     int page_rows();
     void detach();
 
+    // For assistive technologies: the rows as shown, and a row chosen as the mouse would.
+    int row_count();
+    QString row_text(int row);
+    int selected_row() const;
+    QRect row_rect(int row);            // in the viewport's coordinates
+    void choose_row(int row, bool open);  // a click, or with `open` a double click
+
 protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
