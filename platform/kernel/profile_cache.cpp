@@ -9,10 +9,6 @@ ProfileCache::Entry& ProfileCache::current(const std::string& path)
     Entry& entry = m_files[path];
     if (entry.pending)
         return entry;  // what this process wrote is what it reads until the flush
-    const bool in_series = m_series_depth > 0;
-    if (entry.loaded && in_series && entry.checked_in_series == m_series)
-        return entry;
-    entry.checked_in_series = in_series ? m_series : 0;
     const FileStamp stamp = stamp_of(path);
     if (entry.loaded && stamp == entry.stamp)
         return entry;
@@ -85,19 +81,6 @@ void ProfileCache::discard(const std::string& path)
 void ProfileCache::forget()
 {
     std::erase_if(m_files, [](const auto& item) { return !item.second.pending; });
-}
-
-void ProfileCache::open_series()
-{
-    if (m_series_depth++ == 0 && ++m_series == 0)
-        m_series = 1;  // after wrapping around, 0 still means "no series"
-}
-
-Result<void> ProfileCache::close_series()
-{
-    if (m_series_depth == 0 || --m_series_depth > 0)
-        return {};
-    return flush();
 }
 
 namespace {

@@ -117,7 +117,9 @@ ProfileDocument::Section& ProfileDocument::section_for_write(std::string_view se
     end_last_line();
     Section added;
     added.folded_name = fold_case(section);
-    added.lines.push_back(Line{"[" + std::string(section) + "]", m_line_end, 0});
+    std::string header = "[";
+    header.append(section).append("]");
+    added.lines.push_back(Line{std::move(header), m_line_end, 0});
     m_index.emplace(added.folded_name, m_sections.size());
     m_sections.push_back(std::move(added));
     return m_sections.back();

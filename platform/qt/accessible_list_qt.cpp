@@ -33,7 +33,14 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && m_list ? m_list->row_text(m_row) : QString();
+        if (!m_list)
+            return {};
+        switch (t) {
+        case QAccessible::Name: return m_list->row_text(m_row);
+        case QAccessible::Description:  // the whole name of a row cut at the list's edge
+            return m_list->row_text(m_row, Qt::AccessibleDescriptionRole);
+        default: return {};
+        }
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override

@@ -323,31 +323,6 @@ TEST_F(Profile, a_flush_that_cannot_write_fails_and_drops_its_changes)
     EXPECT_TRUE(flush_profile_files()) << "nothing is left pending";
 }
 
-TEST_F(Profile, a_call_series_reads_one_consistent_file)
-{
-    put("[S]\nk=one\n");
-    {
-        ProfileCallSeries series;
-        EXPECT_EQ(read_string("S", "k"), "one");
-        put("[S]\nk=three\n");
-        EXPECT_EQ(read_string("S", "k"), "one") << "the series keeps the file it first saw";
-    }
-    EXPECT_EQ(read_string("S", "k"), "three");
-}
-
-TEST_F(Profile, the_end_of_the_outermost_series_flushes)
-{
-    {
-        ProfileCallSeries outer;
-        {
-            ProfileCallSeries inner;
-            WritePrivateProfileString("S", "k", "v", ini);
-        }
-        EXPECT_FALSE(file_exists(ini_path())) << "an inner series does not flush";
-    }
-    EXPECT_EQ(read_file(ini_path()), "[S]\nk=v\n");
-}
-
 TEST_F(Profile, the_bare_name_follows_the_windows_directory_as_it_changes)
 {
     put("[S]\nk=first\n");

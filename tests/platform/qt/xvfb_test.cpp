@@ -20,7 +20,7 @@ protected:
                                  environment_without({}), {Stream::captured, Stream::discarded}));
         ASSERT_TRUE(wait_until([&] { return server.output().find('\n') != std::string::npos; }))
             << "Xvfb did not start";
-        display = ":" + server.output().substr(0, server.output().find('\n'));
+        display = std::string(":").append(server.output(), 0, server.output().find('\n'));
     }
     void TearDown() override
     {
@@ -38,7 +38,7 @@ protected:
         // no session bus: blanking is held off through the X server itself
         environment["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent/bus";
         if (probe_waits)
-            environment["PROBE_WAIT"] = "1";
+            environment.insert_or_assign("PROBE_WAIT", std::string("1"));
         return environment;
     }
 
