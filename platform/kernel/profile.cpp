@@ -104,7 +104,8 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     profile::ProfileDocument* document = edited.value();
     const bool changed = key == nullptr ? document->remove_section(section_name)
         : value == nullptr             ? document->remove_key(section_name, trim_blanks(key))
-                                       : document->set(section_name, trim_blanks(key), value);
+                                       : document->set(section_name, trim_blanks(key),
+                                                       profile::quote_for_writing(value));
     if (!changed)
         return TRUE;
     // The first change since the last flush makes the folder; later ones find it made.
