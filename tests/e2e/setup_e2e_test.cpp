@@ -318,4 +318,40 @@ TEST_F(SetupProgram, ok_after_a_failed_save_tries_again)
         << read_file(ini());
 }
 
+// A folder that loops back through a link is refused with a box, by the keyboard alone, and the
+// lists stay; names with "_", "&", "=", "[" and bytes that are no UTF-8 are stored unchanged.
+TEST_F(SetupProgram, a_looping_folder_says_why_and_odd_names_are_stored_as_they_are)
+{
+    std::filesystem::create_directory_symlink(windows_dir(), windows_dir() + "/LOOP");
+    for (const char* name : {"A_B.BMP", "R&D.BMP", "X=Y.BMP", "[Z].BMP", "caf\xe9.bmp"})
+        write_file(windows_dir() + "/" + name, "BM");
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    ASSERT_TRUE(start(x)) << setup.error_output();
+    // From "Add ->" ten Tabs reach the directory list; Down picks [LOOP], Enter enters it.
+    std::vector<std::string> keys = {"key", "--delay", "50"};
+    keys.insert(keys.end(), 10, "Tab");
+    keys.insert(keys.end(), {"Down", "Return"});
+    ASSERT_TRUE(x.xdotool(keys));
+    ASSERT_TRUE(focus(x, "Folder Not Opened")) << "no word of the looping folder";
+    ASSERT_TRUE(x.xdotool({"key", "Return"}));
+    ASSERT_TRUE(wait_until([&] { return !mapped(x, "Folder Not Opened"); }, 30s));
+    ASSERT_TRUE(setup.running()) << setup.error_output();
+    ASSERT_TRUE(focus(x, "Tavrin Setup"));
+    // Back in the list: Tab to "Add ->", on to "Add All ->", then to OK.
+    ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Tab", "Return", "Tab", "Tab",
+                           "Return"}));
+    const auto status = setup.wait(30s);
+    ASSERT_TRUE(status.has_value()) << "the dialog is still open";
+    EXPECT_EQ(*status, 0) << setup.error_output();
+    const std::vector<std::string> names = {"ALPS.BMP", "A_B.BMP", "BEACH.BMP", "CITY.bmp",
+                                            "R&D.BMP", "X=Y.BMP", "[Z].BMP", "caf\xe9.bmp"};
+    std::vector<std::string> expected = {"[SearchPath]", "Direc=C:\\windows", "[DelayTime]",
+                                         "Time=15", "[NumberSelected]", "files=8",
+                                         "[CurrentPictures]"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        expected.push_back("Pic" + std::to_string(i) + "=C:\\windows\\" + names[i]);
+    EXPECT_EQ(lines(read_file(ini())), expected);
+}
+
 }  // namespace
