@@ -171,6 +171,30 @@ void ListBoxWidget::changeEvent(QEvent* event)
     }
 }
 
+int ListBoxWidget::row_count()
+{
+    announce_rows();
+    return m_rows->rowCount();
+}
+
+QString ListBoxWidget::row_text(int row, int role)
+{
+    return row >= 0 && row < row_count() ? m_rows->index(row).data(role).toString() : QString();
+}
+
+int ListBoxWidget::selected_row() const { return m_state ? m_state->selection : -1; }
+
+QRect ListBoxWidget::row_rect(int row)
+{
+    return row >= 0 && row < row_count() ? visualRect(m_rows->index(row)) : QRect();
+}
+
+void ListBoxWidget::choose_row(int row, bool open)
+{
+    if (m_state != nullptr && row >= 0 && row < row_count())
+        winuser::report_list_click(m_control, row, open);
+}
+
 void ListBoxWidget::detach()
 {
     Applying applying(m_applying);
