@@ -67,25 +67,23 @@ void lay_mask(const PixelTarget& target, const port::TextMask& mask, const RECT&
 
 }  // namespace
 
-COLORREF SetTextColor(HDC dc, COLORREF color)
+namespace {
+
+// Sets one of a DC's colours, giving back the one it had.
+COLORREF set_colour(HDC dc, std::uint32_t DcObject::*colour, COLORREF value)
 {
     DcObject* target = find<DcObject>(dc);
     if (target == nullptr)
         return CLR_INVALID;
-    const COLORREF previous = colorref_from_pixel(target->text_pixel);
-    target->text_pixel = pixel_from_colorref(color);
+    const COLORREF previous = colorref_from_pixel(target->*colour);
+    target->*colour = pixel_from_colorref(value);
     return previous;
 }
 
-COLORREF SetBkColor(HDC dc, COLORREF color)
-{
-    DcObject* target = find<DcObject>(dc);
-    if (target == nullptr)
-        return CLR_INVALID;
-    const COLORREF previous = colorref_from_pixel(target->background_pixel);
-    target->background_pixel = pixel_from_colorref(color);
-    return previous;
-}
+}  // namespace
+
+COLORREF SetTextColor(HDC dc, COLORREF color) { return set_colour(dc, &DcObject::text_pixel, color); }
+COLORREF SetBkColor(HDC dc, COLORREF color) { return set_colour(dc, &DcObject::background_pixel, color); }
 
 int SetBkMode(HDC dc, int mode)
 {
