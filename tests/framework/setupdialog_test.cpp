@@ -110,8 +110,10 @@ TEST_F(SetupDialogTest, the_template_makes_its_nineteen_controls)
     EXPECT_FALSE(qobject_cast<QPushButton*>(control(1))->isDefault());
     for (int list : {102, 111, 108})
         EXPECT_EQ(control(list)->focusPolicy(), Qt::StrongFocus) << list;  // Tab reaches them
-    EXPECT_EQ(qobject_cast<QListView*>(control(102))->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    EXPECT_EQ(qobject_cast<QListView*>(control(111))->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // Every list scrolls sideways when a row is wider than it, with or without WS_HSCROLL.
+    for (int list : {102, 111, 108})
+        EXPECT_EQ(qobject_cast<QListView*>(control(list))->horizontalScrollBarPolicy(),
+                  Qt::ScrollBarAsNeeded) << list;
     EXPECT_EQ(qobject_cast<QLineEdit*>(control(114))->maxLength(), 4);
 }
 

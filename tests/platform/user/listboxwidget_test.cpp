@@ -158,8 +158,8 @@ TEST_F(ListBoxTest, appends_mixed_with_other_changes_keep_rows_selection_and_vie
         EXPECT_EQ(rows(c.id), c.rows) << c.what;
         EXPECT_EQ(send(c.id, LB_GETCURSEL), c.selection) << c.what;
         std::vector<QString> expected;
-        for (const std::string& row : c.rows)
-            expected.push_back(QString::fromUtf8(row));
+        for (const std::string& row : c.rows)  // a byte that is no UTF-8 shows as its value
+            expected.push_back(row == "\xff" ? QStringLiteral("\\xFF") : QString::fromUtf8(row));
         EXPECT_EQ(shown(c.id, static_cast<int>(c.rows.size())), expected) << c.what;
         EXPECT_EQ(ModelChecks::failures(), std::vector<std::string>{}) << c.what;
     }
