@@ -62,7 +62,13 @@ Result<void> ProfileCache::flush()
         if (!entry.pending)
             continue;
         entry.pending = false;
-        Result<void> written = replace_profile_file(path, entry.document.serialize());
+        // UTF-16 text is read but never written over: new ASCII lines in it would mix two
+        // encodings in one file, and editors would no longer read it.
+        Result<void> written = entry.document.utf16()
+            ? Result<void>(Refusal(Refusal::Kind::unsupported,
+                                   "the file is UTF-16 text, which is not written over: save it "
+                                   "as plain text first"))
+            : replace_profile_file(path, entry.document.serialize());
         if (!written.ok()) {
             all_written = written;
             entry.loaded = false;  // forget the lost changes: read the disk again

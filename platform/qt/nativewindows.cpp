@@ -1,4 +1,5 @@
 #include "platform/qt/coverwindows.h"
+#include "platform/qt/inputblock.h"
 #include "platform/qt/nativerecord.h"
 #include "platform/qt/qtstrings.h"
 #include "platform/qt/qtwindows.h"
@@ -120,8 +121,10 @@ std::unique_ptr<port::NativeWindow> native_create(const NativeSpec& spec)
         widget->setWindowTitle(to_qstring(spec.title));
     }
     widget->setGeometry(to_qrect(spec.rect));
-    if (spec.style & WS_DISABLED)
+    if ((spec.style & WS_DISABLED) && parent != nullptr)
         widget->setEnabled(false);
+    else if (spec.style & WS_DISABLED)
+        block_window_input(widget, true);
     auto native = std::make_unique<NativeRecord>();
     native->widget = widget;
     return native;
@@ -182,7 +185,13 @@ void native_set_title(HWND hwnd, const char* text)
 
 void native_set_enabled(HWND hwnd, bool enabled)
 {
-    if (QWidget* widget = widget_for(hwnd))
+    QWidget* widget = widget_for(hwnd);
+    if (widget == nullptr)
+        return;
+    // A disabled window keeps its look; a disabled control greys as it always did.
+    if (widget->isWindow())
+        block_window_input(widget, !enabled);
+    else
         widget->setEnabled(enabled);
 }
 

@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QtMath>
 #include <QScreen>
+#include <QSet>
 #include <QWindow>
 
 #include <cstdio>
@@ -220,6 +221,30 @@ void check_push_buttons(const std::vector<QWidget*>& controls, const Shot& shot)
     }
 }
 
+// The title picture drawn as its own 16 colours: scaled by whole device pixels, never smoothed.
+void check_title_picture(const std::vector<QWidget*>& controls, const Shot& shot, const QImage& image)
+{
+    for (QWidget* w : controls) {
+        auto* title = qobject_cast<QLabel*>(w);
+        if (title == nullptr || title->objectName() != QLatin1String("BorBtnBitmap"))
+            continue;
+        const QSize size = title->pixmap().size();
+        const QRect picture(title->x() + (title->width() - size.width()) / 2,
+                            title->y() + (title->height() - size.height()) / 2, size.width(),
+                            size.height());
+        const QRect d = shot.device(picture);
+        QSet<QRgb> colours;
+        for (int y = d.top(); y <= d.bottom(); ++y)
+            for (int x = d.left(); x <= d.right(); ++x)
+                colours.insert(image.pixel(x, y));
+        std::printf("title picture: %lld colours\n", static_cast<long long>(colours.size()));
+        if (colours.size() > 16)
+            fail(title, "title picture smoothed: " + std::to_string(colours.size()) + " colours");
+        return;
+    }
+    fail(nullptr, "no title picture");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -265,6 +290,7 @@ int main(int argc, char** argv)
     for (QWidget* w : controls)
         check_control(w, *dialog, controls, pixels);
     check_push_buttons(controls, pixels);
+    check_title_picture(controls, pixels, shot);
     std::printf("%zu controls, %d faults\n", controls.size(), failures);
     return failures == 0 ? 0 : 1;
 }
