@@ -90,7 +90,7 @@ TEST_F(SetupView, every_control_is_named_for_a_screen_reader)
         {selections, QAccessible::List, "Current Selections:"},
         {bitmaps, QAccessible::List, "Bitmaps in Directory:"},
         {directories, QAccessible::List, "Directory for Bitmaps:"},
-        {delay_field, QAccessible::EditableText, "Delay Time"},
+        {delay_field, QAccessible::EditableText, "Delay Time (Seconds)"},  // both its labels
         {current_directory, QAccessible::StaticText, "C:\\windows"},
         {160, QAccessible::Graphic, "Tavrin Setup"},  // the picture, by the dialog's caption
     };
@@ -105,6 +105,7 @@ TEST_F(SetupView, every_control_is_named_for_a_screen_reader)
     // Walking the dialog as a screen reader does reaches every control, each with a name.
     QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(screen::widget_for(hwnd));
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
     EXPECT_EQ(dialog->childCount(), 19);
     for (int i = 0; i < dialog->childCount(); ++i) {
         QAccessibleInterface* child = dialog->child(i);
