@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t transfer_size = std::size_t{256} << 10;
 
 Refusal cut_short() { return Refusal(Refusal::Kind::cut_short, "file shorter than its length"); }
+Refusal short_header() { return Refusal(Refusal::Kind::not_bmp, "file shorter than its header"); }
 
 // Reads `count` bytes at the file position, or says why not: the file's own refusal (it
 // stalled, or could not be read), else `short_read` for a file that ends first.
@@ -57,13 +58,16 @@ int BMPImage::read(const char* filename)
     m_refusal.reset();
     if (body()->p_dib)
         detach();
+    std::memset(&bmphdr, 0, sizeof bmphdr);
+    // A file known to be shorter than the file header is refused as reading it would be, without
+    // opening it: a folder of many empty names is dropped at the cost of looking each one up.
+    if (const std::optional<long> size = DosFile::known_size(filename);
+        size && *size < static_cast<long>(sizeof bmphdr))
+        return refuse(short_header());
     DosFile file;
     if (!file.open(filename, DosFile::Mode::read))
         return refuse(*file.refusal());
-    std::memset(&bmphdr, 0, sizeof bmphdr);
-    if (Result<void> read = read_exactly(file, &bmphdr, sizeof bmphdr,
-                                         Refusal(Refusal::Kind::not_bmp, "file shorter than its header"));
-        !read.ok())
+    if (Result<void> read = read_exactly(file, &bmphdr, sizeof bmphdr, short_header()); !read.ok())
         return refuse(read.refusal());
     if (bmphdr.bfType != BMP_SIGNATURE)
         return refuse(Refusal(Refusal::Kind::not_bmp, "no BM signature"));

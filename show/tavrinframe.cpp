@@ -2,7 +2,9 @@
 
 #include "containers/array.h"
 #include "imaging/bmpimage.h"
+#include "platform/dos/foldersnapshot.h"
 #include "platform/gdi/gdi.h"
+#include "platform/kernel/errorstream.h"
 #include "platform/kernel/profile.h"
 #include "show/dropnotice.h"
 
@@ -113,10 +115,13 @@ void TavrinFrame::WMResumeLoad(TMessage&)
 // Unreadable names are dropped at their turn: the next name takes the dropped one's place,
 // and past the end the list starts again. A long run of them is dropped in slices: when a
 // slice is used up the search goes on at a message posted behind whatever input came
-// meanwhile, so the show still answers a key at once.
+// meanwhile, so the show still answers a key at once. Within a slice the names' folders are
+// looked up once, and the lines that tell of the drops go out together.
 TavrinFrame::Load TavrinFrame::LoadCurrent()
 {
     const auto slice_end = std::chrono::steady_clock::now() + drop_slice;
+    const dos::LookupBatch lookups;
+    const HeldErrorLines lines;
     while (!LoadPicture(current)) {
         files->destroy(current);
         --numfiles;

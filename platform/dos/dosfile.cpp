@@ -2,6 +2,7 @@
 
 #include "platform/dos/deadlineread.h"
 #include "platform/dos/dospath.h"
+#include "platform/dos/foldersnapshot.h"
 #include "platform/kernel/errno_words.h"
 
 #include <cerrno>
@@ -63,6 +64,28 @@ Result<int> open_host(const dos::ResolvedPath& path, DosFile::Mode mode)
 }
 
 }  // namespace
+
+std::optional<long> DosFile::known_size(const char* dos_path)
+{
+    if (dos_path == nullptr)
+        return std::nullopt;
+    const Result<dos::ResolvedPath> resolved = dos::resolve_path(dos_path);
+    if (!resolved.ok() || resolved.value().kind != dos::EntryKind::file)
+        return std::nullopt;
+    const std::string& host = resolved.value().host_path;
+    const std::size_t cut = host.rfind('/');
+    if (cut == std::string::npos)
+        return std::nullopt;
+    const std::optional<const dos::SnapshotEntry*> kept
+        = dos::kept_entry(cut == 0 ? "/" : host.substr(0, cut), std::string_view(host).substr(cut + 1));
+    if (!kept || *kept == nullptr)
+        return std::nullopt;
+    const dos::SnapshotEntry& entry = **kept;
+    // The owner's bits are the whole answer for the owner: no access list overrides them.
+    if (entry.kind != dos::EntryKind::file || entry.owner != dos::LookupBatch::user() || (entry.mode & S_IRUSR) == 0)
+        return std::nullopt;
+    return static_cast<long>(entry.size);
+}
 
 DosFile::~DosFile()
 {

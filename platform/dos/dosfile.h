@@ -1,6 +1,7 @@
 // Files named by DOS paths, opened byte for byte: the run time's binary file streams.
 // Provides: DosFile (open for reading, or for writing with create-or-truncate; read, write,
-//   seek, tell, size, close; the reason of the last refusal).
+//   seek, tell, size, close; the reason of the last refusal; the length of a file the kept
+//   folder listing knows).
 // Not provided: text translation, shared or locked opens, append mode, devices (CON, NUL or
 //   a host's terminals, pipes and device nodes are refused: reading one could wait for ever).
 #pragma once
@@ -35,6 +36,12 @@ public:
     long tell() const;
     long size() const;                           // -1 when unknown
     bool close();                                // false when a write error shows up at close
+
+    // The length of the regular file `dos_path` names, told without opening it: only when the
+    // kept folder listing (foldersnapshot.h) has it current, and an open for reading is sure
+    // to succeed (this process owns the file and its mode lets the owner read). Else nullopt:
+    // only opening it can tell.
+    static std::optional<long> known_size(const char* dos_path);
 
     // Why the last open or read failed; null when it did not.
     const Refusal* refusal() const { return m_refusal ? &*m_refusal : nullptr; }

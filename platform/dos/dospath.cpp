@@ -2,8 +2,11 @@
 
 #include "platform/dos/dosname.h"
 #include "platform/dos/drivemap.h"
+#include "platform/dos/foldersnapshot.h"
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 namespace dos {
 namespace {
@@ -36,9 +39,14 @@ std::string join_dos(int drive, const Components& components)
 
 // The host name in `folder` that `name` stands for: the exact name when that entry exists,
 // else the first case-variant in byte order that exists.
+// The kept folder (foldersnapshot.h) answers when it can, without a look at the host.
 std::optional<std::string> find_entry(const std::string& folder, std::string_view name,
                                       EntryKind& kind)
 {
+    if (const std::optional<const SnapshotEntry*> kept = kept_entry(folder, name)) {
+        kind = *kept ? (*kept)->kind : EntryKind::missing;
+        return *kept ? std::optional<std::string>((*kept)->name) : std::nullopt;
+    }
     const std::string prefix = folder.back() == '/' ? folder : folder + "/";
     kind = inspect_entry(prefix + std::string(name)).kind;
     if (kind != EntryKind::missing)
@@ -71,9 +79,7 @@ std::vector<std::string_view> split_components(std::string_view text)
 
 Refusal bad_name(const char* why) { return Refusal(Refusal::Kind::bad_name, why); }
 
-}  // namespace
-
-Result<ResolvedPath> resolve_path(std::string_view text, LastComponent last)
+Result<ResolvedPath> resolve_uncached(std::string_view text, LastComponent last)
 {
     if (text.size() > max_dos_path)
         return bad_name("path longer than 259 characters");
@@ -126,6 +132,72 @@ Result<ResolvedPath> resolve_path(std::string_view text, LastComponent last)
         return bad_name("resolved path longer than 259 characters");
     path.host_path = join_host(root, path.components);
     return path;
+}
+
+// Folders resolved in the current lookup batch, by the text that named them ("C:\\WINDOWS\\").
+struct BatchFolders {
+    std::uint64_t batch = 0;
+    std::unordered_map<std::string, ResolvedPath> folders;
+};
+
+BatchFolders g_batch_folders;
+
+// The folder `folder_text` names, resolved once per batch.
+const ResolvedPath* batch_folder(std::string_view folder_text)
+{
+    if (g_batch_folders.batch != LookupBatch::number()) {
+        g_batch_folders.folders.clear();
+        g_batch_folders.batch = LookupBatch::number();
+    }
+    const std::string key(folder_text);
+    if (const auto at = g_batch_folders.folders.find(key); at != g_batch_folders.folders.end())
+        return &at->second;
+    Result<ResolvedPath> folder = resolve_uncached(folder_text, LastComponent::must_exist);
+    if (!folder.ok() || folder.value().kind != EntryKind::folder)
+        return nullptr;
+    return &g_batch_folders.folders.emplace(key, std::move(folder.value())).first->second;
+}
+
+// A whole path ("C:\\WINDOWS\\FOREST.BMP") resolved through the batch's folders; nullopt when
+// it is another form, or its folder does not resolve, and the full resolution is to decide.
+std::optional<Result<ResolvedPath>> resolve_in_batch(std::string_view text, LastComponent last)
+{
+    if (text.size() > max_dos_path || has_control_character(text) || text.size() < 3
+        || text[1] != ':' || !is_separator(text[2]))
+        return std::nullopt;
+    std::size_t cut = text.size();
+    while (!is_separator(text[cut - 1]))
+        --cut;
+    const std::string_view name = text.substr(cut);
+    if (name.empty() || name == "." || name == "..")
+        return std::nullopt;
+    const ResolvedPath* folder = batch_folder(text.substr(0, cut));
+    if (folder == nullptr)
+        return std::nullopt;
+    ResolvedPath path = *folder;
+    if (auto found = find_entry(folder->host_path, name, path.kind))
+        path.components.push_back(std::move(*found));
+    else if (last == LastComponent::may_be_new) {
+        path.components.emplace_back(name);
+        path.kind = EntryKind::missing;
+    } else
+        return Result<ResolvedPath>(Refusal(Refusal::Kind::not_found, "no such file or folder"));
+    path.dos_path = join_dos(path.drive, path.components);
+    if (path.dos_path.size() > max_dos_path)
+        return Result<ResolvedPath>(bad_name("resolved path longer than 259 characters"));
+    path.host_path = join_host(folder->host_path, {path.components.back()});
+    return Result<ResolvedPath>(std::move(path));
+}
+
+}  // namespace
+
+Result<ResolvedPath> resolve_path(std::string_view text, LastComponent last)
+{
+    if (LookupBatch::active()) {
+        if (std::optional<Result<ResolvedPath>> resolved = resolve_in_batch(text, last))
+            return std::move(*resolved);
+    }
+    return resolve_uncached(text, last);
 }
 
 std::string host_path_for(std::string_view dos_path, LastComponent last)

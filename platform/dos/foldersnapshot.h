@@ -1,7 +1,7 @@
 // What one host folder holds, with what the system tells of each entry: the ground of every
 // directory search and directory list.
-// Provides: SnapshotEntry, FolderSnapshot, snapshot_folder, forget_folder_snapshots,
-//   folder_reads.
+// Provides: SnapshotEntry, FolderSnapshot, snapshot_folder, kept_entry, LookupBatch,
+//   forget_folder_snapshots, folder_reads.
 // Not provided: more than one folder kept at a time.
 //
 // The last folder read is kept while a watch on it (folderwatch.h) reports no change and its
@@ -15,8 +15,11 @@
 #include "platform/dos/hostdir.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
@@ -42,6 +45,30 @@ struct FolderSnapshot {
 
 // `host_folder` as it is now. The reference is good until the next call.
 const FolderSnapshot& snapshot_folder(const std::string& host_folder);
+
+// What the kept folder says of the entry `name` names in `host_folder` (the exact name, else
+// the first in byte order equal to it ignoring ASCII case, broken links passed over), without
+// looking at the host: nullopt when it cannot say (no kept folder there, a change reported, the
+// path now names another folder, or an entry that must be looked at again is involved); a null
+// entry when no entry matches; else the entry, current in every detail.
+std::optional<const SnapshotEntry*> kept_entry(const std::string& host_folder, std::string_view name);
+
+// While one lives, a folder path is taken to name the same folder as when it was first looked
+// up in it: the kept folder's identity is checked once, not at every name, and dospath.h
+// resolves each folder of a path once. For a run of lookups in one go (the show dropping a
+// long run of names). Changes inside the folder are still seen, by every lookup begun a
+// millisecond or more after them.
+class LookupBatch {
+public:
+    LookupBatch();
+    ~LookupBatch();
+    LookupBatch(const LookupBatch&) = delete;
+    LookupBatch& operator=(const LookupBatch&) = delete;
+
+    static bool active();
+    static std::uint64_t number();  // of the outermost batch alive; 0 outside one
+    static uid_t user();            // the effective user: taken once per batch
+};
 
 // Drops the kept folder, so the next listing reads the host as a program's first one does.
 void forget_folder_snapshots();

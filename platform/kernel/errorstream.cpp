@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,9 @@ struct State {
     std::mutex lock;  // Qt may report from its own threads
     Sink sink = Sink::unknown;
     long left_out = 0;
+    int holders = 0;
+    std::string held;      // whole lines, each with its line end, at most atomic_write bytes
+    long held_lines = 0;
 };
 
 State& state()
@@ -80,6 +84,41 @@ bool write_line_locked(State& s, std::string_view line)
     return write_once(text, size + 1, s.sink);
 }
 
+// The note on lines left out before, when there is one to tell; false when it could not go.
+bool tell_left_out_locked(State& s)
+{
+    if (s.left_out == 0)
+        return true;
+    const char* name = program_name();
+    char note[160];
+    std::snprintf(note, sizeof note, "%s%s%ld message line%s left out: standard error was full",
+                  name ? name : "", name ? ": " : "", s.left_out, s.left_out == 1 ? "" : "s");
+    if (!write_line_locked(s, note))
+        return false;
+    s.left_out = 0;
+    return true;
+}
+
+void write_held_locked(State& s)
+{
+    if (s.held.empty())
+        return;
+    if (!tell_left_out_locked(s) || !write_once(s.held.data(), s.held.size(), s.sink))
+        s.left_out += s.held_lines;
+    s.held.clear();
+    s.held_lines = 0;
+}
+
+void hold_line_locked(State& s, std::string_view line)
+{
+    const std::size_t size = std::min(line.size(), atomic_write - 1);
+    if (s.held.size() + size + 1 > atomic_write)
+        write_held_locked(s);
+    s.held.append(line.data(), size);
+    s.held += '\n';
+    ++s.held_lines;
+}
+
 }  // namespace
 
 void ignore_broken_pipes()
@@ -95,19 +134,25 @@ void write_error_line(std::string_view line)
     const std::lock_guard<std::mutex> hold(s.lock);
     if (s.sink == Sink::unknown)
         s.sink = sink_of_stderr();
-    if (s.left_out > 0) {
-        const char* name = program_name();
-        char note[160];
-        std::snprintf(note, sizeof note, "%s%s%ld message line%s left out: standard error was full",
-                      name ? name : "", name ? ": " : "", s.left_out, s.left_out == 1 ? "" : "s");
-        if (!write_line_locked(s, note)) {
-            ++s.left_out;
-            return;
-        }
-        s.left_out = 0;
-    }
-    if (!write_line_locked(s, line))
+    if (s.holders > 0)
+        hold_line_locked(s, line);
+    else if (!tell_left_out_locked(s) || !write_line_locked(s, line))
         ++s.left_out;
+}
+
+HeldErrorLines::HeldErrorLines()
+{
+    State& s = state();
+    const std::lock_guard<std::mutex> hold(s.lock);
+    ++s.holders;
+}
+
+HeldErrorLines::~HeldErrorLines()
+{
+    State& s = state();
+    const std::lock_guard<std::mutex> hold(s.lock);
+    if (--s.holders == 0)
+        write_held_locked(s);
 }
 
 long error_lines_left_out()

@@ -1,5 +1,5 @@
 // Lines on standard error that never hold the program up and never end it.
-// Provides: ignore_broken_pipes, write_error_line, error_lines_left_out.
+// Provides: ignore_broken_pipes, write_error_line, error_lines_left_out, HeldErrorLines.
 // Not provided: formatting (callers format the line), standard output.
 //
 // Standard error may be a pipe that nobody reads, or one whose reader has gone. A line that
@@ -20,3 +20,15 @@ void write_error_line(std::string_view line);
 
 // Lines left out since the last one that could be told.
 long error_lines_left_out();
+
+// While one lives, lines are gathered and written several in one write of at most 4096 bytes
+// (so a pipe still takes each write whole or not at all), when the next line would not fit
+// and when the last holder ends: a long run of lines costs a write per 4096 bytes, not one
+// per line. The order of the lines is kept; whole lines are left out when there is no room.
+class HeldErrorLines {
+public:
+    HeldErrorLines();
+    ~HeldErrorLines();
+    HeldErrorLines(const HeldErrorLines&) = delete;
+    HeldErrorLines& operator=(const HeldErrorLines&) = delete;
+};
