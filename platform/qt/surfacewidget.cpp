@@ -2,7 +2,6 @@
 
 #include "platform/qt/keymap.h"
 #include "platform/qt/x11present.h"
-#include "platform/user/paint.h"
 #include "platform/user/screenevents.h"
 #include "platform/user/vkeys.h"
 #include "platform/user/winmsg.h"
@@ -80,19 +79,30 @@ QPaintEngine* SurfaceWidget::paintEngine() const
     return m_direct ? nullptr : QWidget::paintEngine();
 }
 
+void SurfaceWidget::hold_until_presented()
+{
+    // Without updates Qt neither paints nor flushes the widget, and a Wayland surface gets no
+    // buffer, so it is not mapped at all until then.
+    m_held = true;
+    setUpdatesEnabled(false);
+}
+
 void SurfaceWidget::present(const QRect& rect)
 {
-    if (!QRegion(rect).subtracted(m_painting).isEmpty())
-        update(rect);
+    if (m_held) {
+        m_held = false;
+        setUpdatesEnabled(true);  // which repaints the whole widget
+        return;
+    }
+    update(rect);
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event)
 {
-    // What the window still has to draw is drawn first, so this frame holds it: a new window's
-    // first frame then shows its first picture, rather than an empty frame before it.
-    m_painting = event->region();
-    UpdateWindow(m_hwnd);
-    m_painting = QRegion();
+    // Drawn directly, an exposure reaches us even without updates: a window not yet presented
+    // has nothing to show.
+    if (m_held && m_direct)
+        return;
     Surface surface{};
     const bool has_pixels = winuser::window_pixels(m_hwnd, &surface);
     if (m_direct) {  // without pixels (an empty surface) the region is black
