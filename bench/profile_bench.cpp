@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace {
@@ -52,9 +51,8 @@ const LargeSettings& large_settings()
     return instance;
 }
 
-// ReadInit of the setup program: the delay, the count, then every picture key, one call each,
-// inside the series the message loop opens around the dialog's initialisation, or outside any.
-void setup_read(benchmark::State& state, bool in_series)
+// ReadInit of the setup program: the delay, the count, then every picture key, one call each.
+void ProfileSetupRead(benchmark::State& state)
 {
     large_settings();
     using namespace settings;
@@ -62,9 +60,6 @@ void setup_read(benchmark::State& state, bool in_series)
         state.PauseTiming();
         profile::profile_cache().forget();  // a fresh process: the file is not parsed yet
         state.ResumeTiming();
-        std::optional<ProfileCallSeries> series;
-        if (in_series)
-            series.emplace();
         int delay = GetPrivateProfileInt(section_delay_time, key_time, -1, file_name);
         int count = GetPrivateProfileInt(section_number_selected, key_count_setup, 0, file_name);
         char key[picture_key_size];
@@ -80,18 +75,7 @@ void setup_read(benchmark::State& state, bool in_series)
             state.SkipWithError("the count did not read back");
     }
 }
-
-void ProfileSetupRead(benchmark::State& state)
-{
-    setup_read(state, true);
-}
 BENCHMARK(ProfileSetupRead)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void ProfileSetupReadOutsideSeries(benchmark::State& state)
-{
-    setup_read(state, false);
-}
-BENCHMARK(ProfileSetupReadOutsideSeries)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The reference: the file read and parsed once, as the first call of a fresh process does.
 void ProfileOneParse(benchmark::State& state)

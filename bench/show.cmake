@@ -8,7 +8,7 @@ if(TARGET tavrin_e2e)
         ${CMAKE_CURRENT_SOURCE_DIR}/ratio_reporter.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/bench_drive.cpp
         ${CMAKE_CURRENT_SOURCE_DIR}/bench_pictures.cpp
-        ${PROJECT_SOURCE_DIR}/platform/qt/server_sync.cpp
+        ${CMAKE_CURRENT_SOURCE_DIR}/server_sync.cpp
         DEPS show tavrin_e2e Qt6::Gui ${TAVRIN_XCB_LIBRARY})
     tavrin_add_resources(TARGET show_bench SCRIPT ${PROJECT_SOURCE_DIR}/resources/tavrin.rc)
 endif()

@@ -12,6 +12,7 @@
 #include "bench/bench_drive.h"
 #include "bench/bench_pictures.h"
 #include "bench/ratio_reporter.h"
+#include "bench/server_sync.h"
 
 #include "support/process.h"
 #include "support/xserver.h"
@@ -19,7 +20,6 @@
 #include "imaging/bmpimage.h"
 #include "platform/dos/curdir.h"
 #include "platform/gdi/gdi.h"
-#include "platform/qt/server_sync.h"
 #include "platform/user/windowinspect.h"
 #include "show/tavrinframe.h"
 #include "support/bmp_builder.h"
@@ -103,7 +103,7 @@ void pump_until_frame(HWND hwnd, unsigned before)
 {
     while (winuser::frames_presented(hwnd) <= before)
         pump_messages();
-    screen::sync_with_server();
+    sync_with_server();
 }
 
 struct Show : ShowRun {

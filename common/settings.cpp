@@ -27,7 +27,10 @@ bool make_picture_key(int index, char* buffer, std::size_t size)
 
 bool join_name(char (&out)[name_buffer_size], const char* directory, const char* name)
 {
-    const int length = std::snprintf(out, sizeof out, "%s\\%s", directory, name);
+    // A drive root (C:\) already ends in its separator.
+    const std::size_t size = std::strlen(directory);
+    const char* separator = size > 0 && directory[size - 1] == '\\' ? "" : "\\";
+    const int length = std::snprintf(out, sizeof out, "%s%s%s", directory, separator, name);
     return length >= 0 && length < static_cast<int>(sizeof out);
 }
 

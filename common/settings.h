@@ -34,7 +34,8 @@ inline constexpr std::size_t picture_key_size = 10;
 // Returns false, leaving an empty text when `size` > 0, when the key does not fit.
 bool make_picture_key(int index, char* buffer, std::size_t size);
 
-// Writes `directory`, a backslash and `name` into `out`. Returns false when the whole picture
+// Writes `directory`, a backslash (none when it ends in one, as a drive root does) and `name`
+// into `out`. Returns false when the whole picture
 // name would not fit: it is then refused by the caller, never cut into another file's name.
 bool join_name(char (&out)[name_buffer_size], const char* directory, const char* name);
 

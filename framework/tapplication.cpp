@@ -1,11 +1,12 @@
 #include "framework/tapplication.h"
 
 #include "framework/twindow.h"
+#include "platform/kernel/errorstream.h"
 #include "platform/kernel/programname.h"
 #include "platform/user/message.h"
 #include "platform/user/msgfilter.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -50,8 +51,8 @@ void TApplication::InitInstance()
         return;
     }
     Status = EM_INVALIDMAINWINDOW;
-    std::fprintf(stderr, "%s: the main window cannot be created: %s\n", speaker(Name),
-                 *window_error() ? window_error() : "its window class or template was refused");
+    write_error_line(std::string(speaker(Name)) + ": the main window cannot be created: "
+                     + (*window_error() ? window_error() : "its window class or template was refused"));
 }
 
 void TApplication::Run()
@@ -93,8 +94,7 @@ TWindowsObject* TApplication::MakeWindow(TWindowsObject* AWindowsObject)
         return nullptr;
     if (AWindowsObject->Create())
         return AWindowsObject;
-    std::fprintf(stderr, "%s: a window cannot be created: %s\n", speaker(Name),
-                 window_error());
+    write_error_line(std::string(speaker(Name)) + ": a window cannot be created: " + window_error());
     delete AWindowsObject;
     return nullptr;
 }

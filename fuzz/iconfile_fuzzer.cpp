@@ -1,7 +1,7 @@
 // ICO and CUR files of any shape: the directory reader never reads outside the file, the
 // one-image file it makes holds exactly the image it names, and the pixel decoder reads
 // nothing outside that image and gives width x height pixels.
-#include "platform/qt/iconfile.h"
+#include "platform/gdi/iconfile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,5 @@
-// Any bytes as a profile file: parsing keeps them as they are, every visible key is found,
+// Any bytes as a profile file: parsing keeps them as they are (UTF-16 text is decoded, and
+// never written back), every visible key is found,
 // and after edits the written text parses back to the same answers.
 #include "platform/kernel/profile_document.h"
 #include "platform/kernel/profile_syntax.h"
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     ProfileDocument document = ProfileDocument::parse(bytes);
-    check(document.serialize() == bytes);
+    check(document.utf16() || document.serialize() == bytes);
     const auto entries = document.visible_entries();
     for (const auto& entry : entries) {
         const std::optional<std::string_view> value = document.find(entry.section, entry.key);

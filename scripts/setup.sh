@@ -20,13 +20,14 @@ programs=(
 # and screenshots, a small window manager (twm), nested Wayland compositors (weston; sway with
 # swayidle, whose idle timeout the show must hold off), a session bus, the screen-saver daemons
 # the show runs under (xscreensaver, xsecurelock), useradd for the ordinary user those daemons
-# (and sway) need when the tests run as root, and the checkers of the package.
+# (and sway) need when the tests run as root, and the checkers of the package
+# (lintian among them).
 tests=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils libxfixes-dev weston dbus dbus-x11 imagemagick twm
     sway swayidle xscreensaver xsecurelock passwd
-    desktop-file-utils appstream groff man-db dpkg-dev file
+    desktop-file-utils appstream groff man-db dpkg-dev file lintian
 )
 # Benchmarks only, never a run-time dependency: the image viewer whose start and slide show
 # the show's benchmarks measure beside ours.

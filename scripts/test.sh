@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the suite, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a short run of every fuzz target.
-# build/ keeps the compile flags scripts/show.sh uses, so the programs it built are not built
-# again; warnings fail the run all the same: build/ must build without any, and build-asan/
-# (every source again, from scratch) treats them as errors.
+# build/ is the Release build with the distribution's compiler and package flags
+# (scripts/buildflags.sh), the one scripts/show.sh makes too, so the programs it built are not
+# built again, and the one the Debian package and its lintian check are made from. Warnings
+# fail the run: build/ must build without any, and build-asan/ treats them as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
@@ -47,11 +48,12 @@ built_for_gui() {
 }
 
 echo "== house rules"
-# Qt's headers belong to the Qt screen (platform/qt) and to the tests that run on it.
+# Qt's headers belong to the Qt screen (platform/qt), the tests that run on it and the
+# benchmarks, which run on it and measure against Qt itself.
 misplaced=()
 while read -r file; do
     case "$file" in
-        platform/qt/* | tests/platform/qt/*) ;;
+        platform/qt/* | tests/platform/qt/* | bench/*) ;;
         tests/*) built_for_gui "$file" || misplaced+=("$file") ;;
         *) misplaced+=("$file") ;;
     esac
@@ -87,7 +89,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-run_suite build -DTAVRIN_TESTS=ON -DTAVRIN_BENCH=ON
+mapfile -t release < <(scripts/buildflags.sh)
+run_suite build "${release[@]}" -DTAVRIN_TESTS=ON -DTAVRIN_BENCH=ON
 run_suite build-asan -DTAVRIN_WERROR=ON -DTAVRIN_SANITIZE=ON -DTAVRIN_BENCH=OFF
 
 echo "== fuzz targets, ${fuzz_seconds}s each"

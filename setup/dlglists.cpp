@@ -7,10 +7,13 @@
 #include "framework/tlistbox.h"
 #include "platform/dos/dirsearch.h"
 #include "platform/dos/curdir.h"
+#include "platform/user/dialog.h"
+#include "platform/user/messagebox.h"
 #include "setup/setupcontrols.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 using namespace setup_controls;
 
@@ -52,19 +55,44 @@ int TDlg::GetFiles(const char* pathname, const char* patt)
     return numfiles;
 }
 
+// Focus passing through the list changes nothing: the picked bitmap stays picked.
 void TDlg::HandleDirecMsg(TMessage& Msg)
 {
+    if (Msg.LP.Hi == LBN_SETFOCUS || Msg.LP.Hi == LBN_KILLFOCUS)
+        return;
     char buff[settings::name_buffer_size];
     if (Msg.LP.Hi == LBN_DBLCLK && DlgDirSelect(HWindow, buff, id_directories)) {
-        // A directory whose name would not fit is not entered.
-        if (std::strlen(buff) + std::strlen(pattern) < sizeof buff) {
-            std::strcat(buff, pattern);
-            DlgDirList(HWindow, buff, id_directories, id_current_directory,
-                       directories_and_drives);
+        // A folder that cannot be entered is named with the reason, and the lists stay on the
+        // folder they show.
+        if (std::strlen(buff) + std::strlen(pattern) >= sizeof buff) {
+            buff[std::strlen(buff) - 1] = '\0';  // the name, without its backslash
+            char where[settings::name_buffer_size];
+            GetDlgItemText(HWindow, id_current_directory, where, sizeof where);
+            const std::string folder = std::string(where)
+                + (where[0] != '\0' && where[std::strlen(where) - 1] == '\\' ? "" : "\\") + buff;
+            TellFolderRefused(folder.c_str(), "its full name would be longer than 259 characters");
+            return;
+        }
+        std::strcat(buff, pattern);
+        if (!DlgDirList(HWindow, buff, id_directories, id_current_directory,
+                        directories_and_drives)) {
+            if (const auto& refusal = dlg_dir_list_refusal()) {
+                TellFolderRefused(refusal->folder.c_str(), refusal->why.reason().c_str());
+                return;
+            }
         }
     }
     FollowCurrentDirectory();
     RefreshFiles();
+}
+
+void TDlg::TellFolderRefused(const char* folder, const char* reason)
+{
+    char shown[settings::name_buffer_size];
+    GetDlgItemText(HWindow, id_current_directory, shown, sizeof shown);
+    const std::string text = std::string("The folder\n") + folder + "\ncannot be opened: " + reason
+        + ".\n\nThe lists still show " + shown + ".";
+    MessageBox(HWindow, text.c_str(), "Folder Not Opened", MB_OK | MB_ICONEXCLAMATION);
 }
 
 // The current drive and directory, as the system writes them: X:\DIRECTORY.

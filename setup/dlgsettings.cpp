@@ -70,10 +70,13 @@ Result<void> TDlg::SaveSettings()
 
 void TDlg::TellSaveFailed(const char* reason)
 {
+    // The box has an OK of its own: the one meant is the dialog's, named by its caption.
+    char caption[80];
+    GetWindowText(HWindow, caption, sizeof caption);
     const std::string text = "The settings could not be saved to\n"
         + profile_file_location(settings::file_name) + ":\n" + reason
-        + ".\n\nThe dialog keeps your choices: press OK to try again, or CANCEL to leave "
-          "without saving.";
+        + ".\n\nThe dialog keeps your choices: choose OK in " + caption
+        + " to try again, or CANCEL to leave without saving.";
     MessageBox(HWindow, text.c_str(), "Settings Not Saved", MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -55,6 +55,7 @@ private:
     void FollowCurrentDirectory();
     void ClearPicked();
     void TellSaveFailed(const char* reason);
+    void TellFolderRefused(const char* folder, const char* reason);
 
     // A stored directory too long for `path`, written back as it was unless the user moves.
     std::string keptDirec;

@@ -1,6 +1,6 @@
 #include "show/dropnotice.h"
 
-#include <cstdio>
+#include "platform/kernel/errorstream.h"
 
 std::string drop_reason(const Refusal& refusal)
 {
@@ -32,16 +32,18 @@ std::string drop_reason(const Refusal& refusal)
 
 void report_dropped(const char* name, const Refusal& refusal)
 {
-    std::fprintf(stderr, "tavrin: dropped \"%s\": %s\n", name ? name : "",
-                 drop_reason(refusal).c_str());
+    // An empty name (a count larger than the stored names) names no file at all: saying what
+    // the empty path happens to resolve to would mislead.
+    const bool unnamed = name == nullptr || *name == '\0';
+    write_error_line(std::string("tavrin: dropped \"") + (name ? name : "") + "\": "
+                     + (unnamed ? std::string("no picture name") : drop_reason(refusal)));
 }
 
 void report_nothing_to_show(NothingToShow why, const char* scanned_folder)
 {
     if (why == NothingToShow::none_readable)
-        std::fprintf(stderr, "tavrin: no picture left to show: none of them could be read\n");
+        write_error_line("tavrin: no picture left to show: none of them could be read");
     else
-        std::fprintf(stderr,
-                     "tavrin: no pictures to show: choose some with tavrcfg, or put BMP files "
-                     "in %s\n", scanned_folder);
+        write_error_line(std::string("tavrin: no pictures to show: choose some with tavrcfg, or put "
+                                     "BMP files in ") + scanned_folder);
 }

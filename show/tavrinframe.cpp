@@ -6,12 +6,17 @@
 #include "platform/kernel/profile.h"
 #include "show/dropnotice.h"
 
-
+#include <chrono>
 #include <cstring>
 
 namespace {
 
 constexpr UINT show_timer = 1;
+// Posted to itself when a long run of unreadable names is dropped in slices (below).
+constexpr UINT WM_RESUMELOAD = WM_USER + 1;
+// Drops take at most this long before the window answers its input again; a key pressed while
+// thousands of names are dropped then ends the show at once.
+constexpr std::chrono::milliseconds drop_slice{40};
 constexpr UINT title_ms = 10000;
 // The fixed area the pictures are centred on, and the title picture in its middle.
 constexpr int area_width = 640;
@@ -31,6 +36,7 @@ DEFINE_RESPONSE_TABLE(TavrinFrame, TWindow)
     RESPONSE(WM_TIMER, WMTimer),
     RESPONSE(WM_KEYDOWN, WMKeyDown),
     RESPONSE(WM_LBUTTONDOWN, WMLButtonDown),
+    RESPONSE(WM_RESUMELOAD, WMResumeLoad),
 END_RESPONSE_TABLE;
 
 TavrinFrame::TavrinFrame(LPCSTR ATitle) : TWindow(nullptr, ATitle, nullptr)
@@ -72,7 +78,7 @@ void TavrinFrame::WMCreate(TMessage&)
     if (numfiles > 0) {
         SetTimer(HWindow, show_timer, title_ms, nullptr);
         image = new BMPImage;
-        if (!LoadCurrent())  // the first readable name becomes entry 0
+        if (LoadCurrent() != Load::shown)  // the first readable name becomes entry 0
             return;
     }
     InvalidateRect(HWindow, nullptr, TRUE);
@@ -91,15 +97,24 @@ void TavrinFrame::WMTimer(TMessage&)
     }
     if (++current >= numfiles)
         current = 0;
-    if (numfiles > 0 && !LoadCurrent())
+    if (numfiles > 0 && LoadCurrent() != Load::shown)
         return;
     InvalidateRect(HWindow, nullptr, TRUE);
 }
 
-// Unreadable names are dropped at their turn: the next name takes the dropped one's place,
-// and past the end the list starts again. False when no name is left.
-bool TavrinFrame::LoadCurrent()
+void TavrinFrame::WMResumeLoad(TMessage&)
 {
+    if (image != nullptr && numfiles > 0 && LoadCurrent() == Load::shown)
+        InvalidateRect(HWindow, nullptr, TRUE);
+}
+
+// Unreadable names are dropped at their turn: the next name takes the dropped one's place,
+// and past the end the list starts again. A long run of them is dropped in slices: when a
+// slice is used up the search goes on at a message posted behind whatever input came
+// meanwhile, so the show still answers a key at once.
+TavrinFrame::Load TavrinFrame::LoadCurrent()
+{
+    const auto slice_end = std::chrono::steady_clock::now() + drop_slice;
     while (!LoadPicture(current)) {
         files->destroy(current);
         --numfiles;
@@ -107,10 +122,14 @@ bool TavrinFrame::LoadCurrent()
             current = 0;
         if (numfiles == 0) {
             report_nothing_to_show(NothingToShow::none_readable, path);
-            return false;
+            return Load::none_left;
+        }
+        if (std::chrono::steady_clock::now() >= slice_end) {
+            PostMessage(HWindow, WM_RESUMELOAD, 0, 0);
+            return Load::pending;
         }
     }
-    return true;
+    return Load::shown;
 }
 
 bool TavrinFrame::LoadPicture(int index)

@@ -19,6 +19,7 @@ public:
     void WMTimer(TMessage& Msg);
     void WMKeyDown(TMessage& Msg);
     void WMLButtonDown(TMessage& Msg);
+    void WMResumeLoad(TMessage& Msg);  // the search for a readable name goes on
 
     void BuildPictureList();  // the settings' pictures, or the scan when they name none
     void ReadInit();
@@ -39,8 +40,9 @@ public:
 private:
     void DrawTitle(HDC PaintDC);
     void ReleaseTitle();
+    enum class Load { shown, none_left, pending };
     bool LoadPicture(int index);
-    bool LoadCurrent();  // the picture at `current`, or the next readable one
+    Load LoadCurrent();  // the picture at `current`, or the next readable one
 
     DECLARE_RESPONSE_TABLE(TavrinFrame);
 };

@@ -30,14 +30,16 @@ Result<void> check_regular(const struct stat& info)
 }
 
 // Opens a regular file and nothing else. The type is checked before the open, so no device
-// is ever opened, and again on the descriptor, in case the entry was replaced in between.
+// is ever opened (the resolution's own look at the entry serves when it found a regular
+// file), and again on the descriptor, in case the entry was replaced in between.
 // O_NONBLOCK stays: it changes nothing for a regular file, and it keeps a FIFO slipped in
 // between the two checks from stalling the open itself.
 // The refusal of a failed open is in the system's own words ("permission denied").
 Result<int> open_host(const dos::ResolvedPath& path, DosFile::Mode mode)
 {
     struct stat info {};
-    if (path.kind != dos::EntryKind::missing && ::stat(path.host_path.c_str(), &info) == 0) {
+    const bool known_file = path.kind == dos::EntryKind::file || path.kind == dos::EntryKind::missing;
+    if (!known_file && ::stat(path.host_path.c_str(), &info) == 0) {
         if (Result<void> regular = check_regular(info); !regular.ok())
             return regular.refusal();
     }

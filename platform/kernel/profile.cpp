@@ -1,12 +1,10 @@
 #include "platform/kernel/profile.h"
 
-#include "platform/kernel/errno_words.h"
 #include "platform/kernel/profile_cache.h"
 #include "platform/kernel/profile_name.h"
 #include "platform/kernel/profile_syntax.h"
 #include "platform/kernel/windir.h"
 
-#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -27,16 +25,6 @@ BOOL refuse(const Refusal& refusal)
 BOOL refuse_argument(const char* reason)
 {
     return refuse(Refusal(Refusal::Kind::bad_argument, reason));
-}
-
-// Why the settings folder could not be made, as the user is told it. A file in its way, or
-// no home to put it in, says no more than that.
-Refusal folder_refusal(int error)
-{
-    constexpr const char* plain = "its folder cannot be created";
-    if (error == ENOENT || error == ENOTDIR || error == EEXIST)
-        return Refusal(Refusal::Kind::no_folder, plain);
-    return plain_refusal(error, plain);
 }
 
 // The value the file holds for the key, or none when file, section or key is missing.
@@ -116,14 +104,16 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     profile::ProfileDocument* document = edited.value();
     const bool changed = key == nullptr ? document->remove_section(section_name)
         : value == nullptr             ? document->remove_key(section_name, trim_blanks(key))
-                                       : document->set(section_name, trim_blanks(key), value);
+                                       : document->set(section_name, trim_blanks(key),
+                                                       profile::quote_for_writing(value));
     if (!changed)
         return TRUE;
-    // The first change of a series makes the folder; later ones find it made.
-    if (!profile_cache().pending(path) && !ensure_windows_directory()) {
-        const int error = errno;
-        profile_cache().discard(path);  // the change can never reach the disk
-        return refuse(folder_refusal(error));
+    // The first change since the last flush makes the folder; later ones find it made.
+    if (!profile_cache().pending(path)) {
+        if (const Result<void> folder = ensure_windows_directory(); !folder.ok()) {
+            profile_cache().discard(path);  // the change can never reach the disk
+            return refuse(folder.refusal());
+        }
     }
     profile_cache().changed(path);
     return TRUE;
@@ -137,17 +127,6 @@ bool flush_profile_files()
         return true;
     refuse(flushed.refusal());
     return false;
-}
-
-ProfileCallSeries::ProfileCallSeries()
-{
-    profile_cache().open_series();
-}
-
-ProfileCallSeries::~ProfileCallSeries()
-{
-    if (const Result<void> closed = profile_cache().close_series(); !closed.ok())
-        g_refusal = closed.refusal();
 }
 
 const char* profile_last_refusal()

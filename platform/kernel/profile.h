@@ -1,6 +1,6 @@
 // Profile files: the old INI service.
 // Provides: GetPrivateProfileString, GetPrivateProfileInt, WritePrivateProfileString,
-//   flush_profile_files, ProfileCallSeries, profile_last_refusal, profile_file_location.
+//   flush_profile_files, profile_last_refusal, profile_file_location.
 // Not provided: section or key enumeration (a null section or key reads as missing), the
 //   WIN.INI calls, names outside the Windows directory.
 //
@@ -12,10 +12,9 @@
 //
 // Writes are held in a write-back cache and reach the disk together, each file replaced
 // atomically, at the end of a series of writes: WritePrivateProfileString(NULL, NULL, NULL,
-// file), flush_profile_files(), the end of a ProfileCallSeries or the process's exit: a
-// program that writes ends its writes with the null write. Reads see pending writes; without pending writes a file changed on disk
-// (size, modification time, identity) is noticed and read again: at every call, or, inside a
-// ProfileCallSeries, at the first call of the series.
+// file), flush_profile_files() or the process's exit: a program that writes ends its writes
+// with the null write. Reads see pending writes; without pending writes, a file changed on
+// disk (size, modification time, identity) is noticed at the next call and read again.
 #pragma once
 
 #include "platform/refusal.h"
@@ -42,18 +41,6 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
 // Writes every pending change to disk now. False when some file could not be replaced; its
 // pending changes are then dropped.
 bool flush_profile_files();
-
-// A series of profile calls made as one operation, such as one response function: the message
-// loop opens one around each dispatched message. Inside it, each file is compared with the
-// disk once, at its first use, so a series of reads sees one consistent file and costs one
-// lookup per call. Series nest; the end of the outermost one flushes, as flush_profile_files().
-class ProfileCallSeries {
-public:
-    ProfileCallSeries();
-    ~ProfileCallSeries();  // a failed flush is kept for profile_last_refusal()
-    ProfileCallSeries(const ProfileCallSeries&) = delete;
-    ProfileCallSeries& operator=(const ProfileCallSeries&) = delete;
-};
 
 // Why the last profile call refused or failed, or null when it did not. The words stay valid
 // until the next profile call.

@@ -9,10 +9,6 @@ ProfileCache::Entry& ProfileCache::current(const std::string& path)
     Entry& entry = m_files[path];
     if (entry.pending)
         return entry;  // what this process wrote is what it reads until the flush
-    const bool in_series = m_series_depth > 0;
-    if (entry.loaded && in_series && entry.checked_in_series == m_series)
-        return entry;
-    entry.checked_in_series = in_series ? m_series : 0;
     const FileStamp stamp = stamp_of(path);
     if (entry.loaded && stamp == entry.stamp)
         return entry;
@@ -66,7 +62,13 @@ Result<void> ProfileCache::flush()
         if (!entry.pending)
             continue;
         entry.pending = false;
-        Result<void> written = replace_profile_file(path, entry.document.serialize());
+        // UTF-16 text is read but never written over: new ASCII lines in it would mix two
+        // encodings in one file, and editors would no longer read it.
+        Result<void> written = entry.document.utf16()
+            ? Result<void>(Refusal(Refusal::Kind::unsupported,
+                                   "the file is UTF-16 text, which is not written over: save it "
+                                   "as plain text first"))
+            : replace_profile_file(path, entry.document.serialize());
         if (!written.ok()) {
             all_written = written;
             entry.loaded = false;  // forget the lost changes: read the disk again
@@ -85,19 +87,6 @@ void ProfileCache::discard(const std::string& path)
 void ProfileCache::forget()
 {
     std::erase_if(m_files, [](const auto& item) { return !item.second.pending; });
-}
-
-void ProfileCache::open_series()
-{
-    if (m_series_depth++ == 0 && ++m_series == 0)
-        m_series = 1;  // after wrapping around, 0 still means "no series"
-}
-
-Result<void> ProfileCache::close_series()
-{
-    if (m_series_depth == 0 || --m_series_depth > 0)
-        return {};
-    return flush();
 }
 
 namespace {

@@ -31,12 +31,6 @@ public:
     void forget();  // drops every file without pending changes, so the next read parses it
     void discard(const std::string& path);  // drops the file, pending changes included
 
-    // A series of calls made as one operation: while one is open, each file is compared with
-    // the disk once, at its first use in the series, and is then taken as it was. Outside a
-    // series every use compares. Series nest; closing the outermost one flushes.
-    void open_series();
-    Result<void> close_series();  // the flush result when it closed the outermost series, else done
-
 private:
     struct Entry {
         ProfileDocument document;
@@ -44,13 +38,10 @@ private:
         bool loaded = false;
         bool pending = false;
         std::optional<Refusal> refusal;  // why the file on disk cannot be used
-        unsigned checked_in_series = 0;  // the series that last compared it with the disk
     };
     Entry& current(const std::string& path);
 
     std::unordered_map<std::string, Entry> m_files;
-    int m_series_depth = 0;
-    unsigned m_series = 0;  // numbers the outermost series; 0 is never one
 };
 
 ProfileCache& profile_cache();

@@ -1,5 +1,6 @@
 #include "platform/kernel/profile_document.h"
 
+#include "platform/kernel/profile_encoding.h"
 #include "platform/kernel/profile_syntax.h"
 
 #include <algorithm>
@@ -17,25 +18,27 @@ ProfileDocument ProfileDocument::parse(std::string_view bytes)
     ProfileDocument document;
     document.m_sections.push_back(Section{});
     document.m_sections.back().preamble = true;
+    const std::optional<std::string> decoded = decode_utf16(bytes);
+    document.m_utf16 = decoded.has_value();
+    if (decoded)
+        bytes = *decoded;
     document.m_bom = bytes.substr(0, utf8_bom.size()) == utf8_bom;
     if (document.m_bom)
         bytes.remove_prefix(utf8_bom.size());
     bool end_seen = false;
     while (!bytes.empty()) {
-        const std::size_t newline = bytes.find('\n');
-        std::string_view text = bytes.substr(0, newline);
+        const std::size_t cut = bytes.find_first_of("\r\n");
+        const std::string_view text = bytes.substr(0, cut);
         std::string_view end;
-        if (newline != std::string_view::npos) {
-            const bool crlf = !text.empty() && text.back() == '\r';
-            if (crlf)
-                text.remove_suffix(1);
-            end = crlf ? "\r\n" : "\n";
+        if (cut != std::string_view::npos) {
+            const bool crlf = bytes[cut] == '\r' && bytes.substr(cut + 1, 1) == "\n";
+            end = crlf ? "\r\n" : bytes.substr(cut, 1);  // CR alone ends a line too
             if (!end_seen)
                 document.m_line_end = end;
             end_seen = true;
         }
         document.add_line(text, end);
-        bytes.remove_prefix(newline == std::string_view::npos ? bytes.size() : newline + 1);
+        bytes.remove_prefix(cut == std::string_view::npos ? bytes.size() : cut + end.size());
     }
     return document;
 }
@@ -117,7 +120,9 @@ ProfileDocument::Section& ProfileDocument::section_for_write(std::string_view se
     end_last_line();
     Section added;
     added.folded_name = fold_case(section);
-    added.lines.push_back(Line{"[" + std::string(section) + "]", m_line_end, 0});
+    std::string header = "[";
+    header.append(section).append("]");
+    added.lines.push_back(Line{std::move(header), m_line_end, 0});
     m_index.emplace(added.folded_name, m_sections.size());
     m_sections.push_back(std::move(added));
     return m_sections.back();

@@ -15,10 +15,14 @@ namespace profile {
 
 class ProfileDocument {
 public:
-    // Any bytes parse: lines end at LF (a CR before it belongs to the line end), a UTF-8
-    // byte-order mark at the start is skipped (and kept for writing), NULs and other bytes
-    // are ordinary text.
+    // Any bytes parse: lines end at LF, CR LF or a CR alone, a UTF-8 byte-order mark at the
+    // start is skipped (and kept for writing), NULs and other bytes are ordinary text. A file
+    // that starts with a UTF-16 byte-order mark is read as UTF-16 text (see utf16()).
     static ProfileDocument parse(std::string_view bytes);
+
+    // True when the file was UTF-16 text: it is read, but serialize() gives UTF-8, so such a
+    // file is never written over (the store refuses it).
+    bool utf16() const { return m_utf16; }
 
     // Names are matched ignoring ASCII case, the first of duplicate sections or keys wins,
     // keys before any section are never found. Empty when missing; the text stays valid until
@@ -72,6 +76,7 @@ private:
     NameIndex m_index;  // folded name -> first section
     std::string m_line_end = "\n";  // the file's own, LF for a new file
     bool m_bom = false;             // written back as it was read
+    bool m_utf16 = false;
 };
 
 }  // namespace profile

@@ -133,6 +133,27 @@ Result<LoadedFile> load_open_file(int fd)
     return loaded;
 }
 
+// Where a write of `path` lands: the end of its chain of symbolic links, each relative link
+// taken from the folder it lies in, as editors write through a link to a managed dotfile.
+// A dangling link ends at its missing target, which the write creates.
+Result<std::string> follow_links(const std::string& path)
+{
+    constexpr int most_links = 40;  // the kernel's own bound on a chain
+    std::string target = path;
+    for (int hop = 0; hop < most_links; ++hop) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= link.size())
+            return plain_refusal(errno, "the file's symbolic link cannot be read");
+        link.resize(static_cast<std::size_t>(length));
+        target = link.front() == '/' ? link : folder_of(target) + "/" + link;
+    }
+    return Refusal(Refusal::Kind::bad_name, "the file's symbolic links go round in a loop");
+}
+
 }  // namespace
 
 bool FileStamp::operator==(const FileStamp& other) const
@@ -166,8 +187,12 @@ Result<LoadedFile> load_profile_file(const std::string& path)
     return loaded;
 }
 
-Result<void> replace_profile_file(const std::string& path, std::string_view bytes)
+Result<void> replace_profile_file(const std::string& link_or_file, std::string_view bytes)
 {
+    const Result<std::string> target = follow_links(link_or_file);
+    if (!target.ok())
+        return target.refusal();
+    const std::string& path = target.value();
     if (Result<void> writable = check_writable(path); !writable.ok())
         return writable;
     remove_stale_temporaries(path);

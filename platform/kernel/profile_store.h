@@ -37,13 +37,15 @@ struct LoadedFile {
 // cap (a folder, a pipe, a device, a file without read permission) is refused, in plain words.
 Result<LoadedFile> load_profile_file(const std::string& path);
 
-// Replaces `path` with `bytes` so that the folder holds the old file or the new, never a part:
+// Replaces `path` with `bytes` so that the folder holds the old file or the new, never a part.
+// A symbolic link is written through: the end of its chain is replaced, in its own folder, and
+// the link stays. The replacement:
 // a temporary file beside it (profile_temporary.h) is written, synced, given the old file's
 // permissions and renamed over it, then the folder is synced; temporaries that killed writers
 // left beside it go first. A file that cannot be written (no write permission bit at all, or
 // none for this user) is not replaced. The folder must exist. Done, or why not, in plain
 // words ("the disk is full").
-Result<void> replace_profile_file(const std::string& path, std::string_view bytes);
+Result<void> replace_profile_file(const std::string& link_or_file, std::string_view bytes);
 
 // Each step of a replacement, in order, reported to a hook once it is done.
 enum class IoStep { temp_created, temp_written, temp_synced, temp_closed, renamed, folder_synced };

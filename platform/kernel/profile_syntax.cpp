@@ -60,6 +60,13 @@ std::string_view unquote(std::string_view value)
     return value;
 }
 
+std::string quote_for_writing(std::string_view value)
+{
+    if (trim_blanks(value).size() == value.size() && unquote(value).size() == value.size())
+        return std::string(value);
+    return "\"" + std::string(value) + "\"";
+}
+
 LineParts parse_line(std::string_view line)
 {
     LineParts parts;

@@ -42,6 +42,10 @@ struct LineParts {
 // value as it is. Only the outer pair goes: "'a'" reads as 'a'.
 std::string_view unquote(std::string_view value);
 
+// The value as it is written after "key=": in double quotes when reading would otherwise lose
+// part of it (blanks at either end, or a pair of quotes around it), else as it is.
+std::string quote_for_writing(std::string_view value);
+
 // Classifies one line (without its line end): "[name]" opens a section (text after the first
 // ']' is ignored, a missing ']' takes the rest of the line), ";" starts a comment, "key=value"
 // is a key, anything else (a blank line, text without '=', an empty key) is other.

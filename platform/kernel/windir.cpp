@@ -1,5 +1,7 @@
 #include "platform/kernel/windir.h"
 
+#include "platform/kernel/errno_words.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -14,13 +16,26 @@ std::string absolute_env(const char* name)
     return value;
 }
 
-bool make_folder(const std::string& path)
+// Why the settings folder could not be made. A file in its way, or no home to put it in,
+// says no more than that.
+Refusal folder_refusal(int error)
 {
-    if (mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) {
-        struct stat info {};
-        return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-    }
-    return false;
+    constexpr const char* plain = "its folder cannot be created";
+    if (error == ENOENT || error == ENOTDIR || error == EEXIST)
+        return Refusal(Refusal::Kind::no_folder, plain);
+    return plain_refusal(error, plain);
+}
+
+Result<void> make_folder(const std::string& path)
+{
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        return folder_refusal(errno);
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return folder_refusal(errno);
+    if (!S_ISDIR(info.st_mode))
+        return folder_refusal(EEXIST);
+    return {};
 }
 
 }  // namespace
@@ -39,17 +54,15 @@ std::string windows_directory()
     return base + "/tavrin";
 }
 
-bool ensure_windows_directory()
+Result<void> ensure_windows_directory()
 {
     const std::string folder = windows_directory();
-    if (folder.empty()) {
-        errno = ENOENT;  // no home to make it in
-        return false;
-    }
+    if (folder.empty())
+        return folder_refusal(ENOENT);  // no home to make it in
     for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
          slash = folder.find('/', slash + 1)) {
-        if (!make_folder(folder.substr(0, slash)))
-            return false;
+        if (Result<void> made = make_folder(folder.substr(0, slash)); !made.ok())
+            return made;
     }
     return make_folder(folder);
 }

@@ -1,8 +1,15 @@
-// Black windows over every monitor but the primary one while a covering window shows there,
-// so no desktop shows beside the show. Each has the pointer hidden, and a key or a click on it
-// reaches the covering window as if made there.
+// Where a covering window shows and what covers the rest: the window lies over the primary
+// monitor, and plain black windows over every part of every other monitor that the primary
+// does not show, for as long as the window covers (platform/qt only). Each black window has
+// the pointer hidden, and a key or a click on it reaches the covering window as if made there.
 // Provides: cover_other_screens, uncover_other_screens.
-// Not provided: following monitors plugged in or out while the show runs.
+// Not provided: per-monitor pictures; the pictures show on the primary monitor only.
+//
+// A monitor that mirrors the primary, or lies inside it, gets no cover: it shows the pictures
+// too. One that overlaps it is covered only where it does not (X11, where windows can be put
+// anywhere; on Wayland each other output is covered whole, unless it overlaps the primary).
+// Monitors plugged in or out, moved or resized are followed, and when the primary changes
+// the covering window moves to the new one.
 #pragma once
 
 #include "platform/wintypes.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/iconfile.h"
+#include "platform/gdi/iconfile.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/screen.h"
 

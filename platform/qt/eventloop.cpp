@@ -1,5 +1,6 @@
 #include "platform/qt/screen.h"
 
+#include "platform/kernel/errorstream.h"
 #include "platform/qt/appidentity.h"
 #include "platform/qt/scalepolicy.h"
 #include "platform/qt/sessionbus.h"
@@ -15,7 +16,6 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -30,22 +30,32 @@ bool has_env(const char* name)
 
 // Qt ends the process when its platform cannot start (or its display goes away later); a
 // program must rather say why and end with the framework's status for a main window that
-// could not be made.
-QtMessageHandler previous_handler = nullptr;
+// could not be made. A display that goes away while the program runs is told in the program's
+// own words instead of Qt's, and Qt then ends the process with status 1 as it always does.
+// Every line goes through the error stream, so a full or closed standard error never holds
+// the program up.
 bool starting = false;
-void fatal_ends_cleanly(QtMsgType type, const QMessageLogContext& context, const QString& text)
+
+bool display_went_away(const QString& text)
 {
+    return text.startsWith(QLatin1String("The X11 connection broke"))
+        || text.startsWith(QLatin1String("The Wayland connection broke"))
+        || text.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
+}
+
+void report_in_our_words(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const std::string program = application_identity();
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: %s: %s\n", application_identity(),
-                     starting ? "cannot start the screen" : "the screen failed",
-                     text.toLocal8Bit().constData());
-        std::fflush(stderr);
+        write_error_line(program + (starting ? ": cannot start the screen: " : ": the screen failed: ")
+                         + text.toLocal8Bit().constData());
         _exit(253);  // the old framework's status -3 as an exit code
     }
-    if (previous_handler)
-        previous_handler(type, context, text);
-    else
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    if (display_went_away(text)) {
+        write_error_line(program + ": the display went away");
+        return;
+    }
+    write_error_line(qFormatLogMessage(type, context, text).toLocal8Bit().constData());
 }
 
 // Only the X11 case can be asked without Qt: a display that does not answer would make Qt
@@ -94,7 +104,7 @@ Result<void> screen_start()
     if (show_role() == ShowRole::saver)
         qputenv("QT_QPA_PLATFORM", "xcb");
     never_launch_a_session_bus();
-    previous_handler = qInstallMessageHandler(fatal_ends_cleanly);
+    qInstallMessageHandler(report_in_our_words);
     // the command line is the program's own, never options for Qt
     static int argc = 1;
     static std::string name = application_identity();

@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -21,22 +23,51 @@ struct Applying {
 // Posted after the first append of a batch: its arrival, like any event's, announces the rows.
 const QEvent::Type announce_event = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+// Every row one line of the list's font and as wide as the widest: Qt lays out uniform rows
+// by the size of one of them, and draws none shortened. Rows go without the style's own
+// focus mark: the list draws its focus itself.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    explicit RowDelegate(ListBoxWidget* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return QSize(m_list->row_extent(), m_list->row_height());
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
+
+private:
+    ListBoxWidget* m_list;
+};
+
 }  // namespace
 
 ListBoxWidget::ListBoxWidget(QWidget* parent, HWND control, DWORD style,
                              const port::ListBoxState* state)
-    : QListView(parent), m_state(state), m_control(control)
+    : QListView(parent), m_state(state), m_control(control), m_widths(fontMetrics())
 {
     m_rows = new ListRows(this, &state->rows);
+    m_rows->set_cut_test([this](const std::string& row) { return is_cut(row); });
     setModel(m_rows);
+    setItemDelegate(new RowDelegate(this));
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::NoSelection);  // the layer selects
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);  // the scroll value is the top row
     setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
                                                       : Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
-                                                          : Qt::ScrollBarAlwaysOff);
+    // Sideways as soon as a row is wider than the list, whatever the style asked for: a name
+    // is never shown cut with nothing to reach its end.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     if (!(style & WS_BORDER))
         setFrameShape(QFrame::NoFrame);
     // Reached by Tab only with a tab stop; the mouse always reaches it.
@@ -58,17 +89,28 @@ void ListBoxWidget::show_change(port::ControlUpdate update)
         break;
     case port::ControlChange::row_inserted: {
         Applying applying(m_applying);
+        const int widest = m_widths.widest();
+        if (update.index < m_rows->announced())  // the tail is measured when announced
+            m_widths.inserted(m_state->rows, static_cast<std::size_t>(update.index));
         m_rows->inserted(update.index);
+        widths_changed(widest);
         break;
     }
     case port::ControlChange::row_removed: {
         Applying applying(m_applying);
+        const int widest = m_widths.widest();
+        if (update.index < m_rows->announced())
+            m_widths.removed(static_cast<std::size_t>(update.index));
         m_rows->removed(update.index);
+        widths_changed(widest);
         break;
     }
     case port::ControlChange::rows_reset: {
         Applying applying(m_applying);
+        const int widest = m_widths.widest();
+        m_widths.reset();
         m_rows->reset();
+        widths_changed(widest);
         show_top();
         break;
     }
@@ -81,14 +123,59 @@ void ListBoxWidget::show_change(port::ControlUpdate update)
 int ListBoxWidget::page_rows()
 {
     announce_rows();
-    const int row_height = m_rows->rowCount() > 0 ? sizeHintForRow(0) : fontMetrics().height();
-    return std::max(1, viewport()->height() / std::max(row_height, 1));
+    return std::max(1, viewport()->height() / row_height());
+}
+
+// One line of the font, with a pixel above and below so nothing of it (an underscore, the
+// descent of a "g") touches the next row or the frame.
+int ListBoxWidget::row_height() const { return fontMetrics().height() + 2; }
+
+// The style's room on each side of a row's text.
+int ListBoxWidget::text_margin() const
+{
+    return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+}
+
+int ListBoxWidget::row_extent() const { return m_widths.widest() + 2 * text_margin(); }
+
+bool ListBoxWidget::is_cut(const std::string& row) const
+{
+    return m_widths.exact(row) + 2 * text_margin() > viewport()->width();
+}
+
+// Uniform rows are laid out by the size of one: a new widest width is a new layout.
+void ListBoxWidget::widths_changed(int widest_before)
+{
+    if (m_widths.widest() != widest_before)
+        scheduleDelayedItemsLayout();
+}
+
+// The viewport keeps a whole number of rows; the rest of the frame below them stays empty.
+void ListBoxWidget::keep_whole_rows()
+{
+    const QScrollBar* sideways = horizontalScrollBar();
+    const int bar = sideways->isVisibleTo(this) ? sideways->height() : 0;
+    const int room = std::max(0, contentsRect().height() - bar);
+    const int spare = room % row_height();
+    if (viewportMargins().bottom() != spare)
+        setViewportMargins(0, 0, 0, spare);
+}
+
+void ListBoxWidget::changeEvent(QEvent* event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_state != nullptr) {
+        const int widest = m_widths.widest();
+        m_widths.set_font(fontMetrics(), m_state->rows);
+        widths_changed(widest);
+    }
 }
 
 void ListBoxWidget::detach()
 {
     Applying applying(m_applying);
     m_rows->detach();
+    m_widths.reset();
     m_state = nullptr;
 }
 
@@ -116,8 +203,51 @@ void ListBoxWidget::updateGeometries()
     // The scroll range is set here, after a layout: the top row may only now be reachable.
     Applying applying(m_applying);
     QListView::updateGeometries();
+    keep_whole_rows();
     if (m_state != nullptr)
         verticalScrollBar()->setValue(m_state->top);
+}
+
+void ListBoxWidget::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    if (hasFocus())
+        draw_focus();
+}
+
+void ListBoxWidget::draw_focus()
+{
+    const int count = m_rows->rowCount();
+    const int selected = m_state ? m_state->selection : -1;
+    const int row = selected >= 0 && selected < count ? selected : (m_state && count > 0 ? m_state->top : -1);
+    QRect box = viewport()->rect();
+    bool on_selection = false;
+    if (row >= 0 && row < count) {
+        box = visualRect(m_rows->index(row));
+        on_selection = row == selected;
+    }
+    if (!box.isValid() || !box.intersects(viewport()->rect()))
+        return;
+    QPainter painter(viewport());
+    QPen pen(palette().color(on_selection ? QPalette::HighlightedText : QPalette::Text));
+    pen.setStyle(Qt::DotLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
+// Qt's item view would make its first row current as the focus comes, and scroll to it; the
+// focus here moves nothing.
+void ListBoxWidget::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void ListBoxWidget::focusOutEvent(QFocusEvent* event)
+{
+    QListView::focusOutEvent(event);
+    viewport()->update();
 }
 
 bool ListBoxWidget::event(QEvent* event)
@@ -135,10 +265,13 @@ bool ListBoxWidget::viewportEvent(QEvent* event)
 void ListBoxWidget::announce_rows()
 {
     // Events reach the widget while it makes its model (the model's ChildAdded).
-    if (m_rows == nullptr || !m_rows->has_unannounced())
+    if (m_rows == nullptr || m_state == nullptr || !m_rows->has_unannounced())
         return;
     Applying applying(m_applying);
+    const int widest = m_widths.widest();
+    m_widths.appended(m_state->rows, m_state->rows.size() - static_cast<std::size_t>(m_rows->announced()));
     m_rows->announce();
+    widths_changed(widest);
 }
 
 int ListBoxWidget::row_at(const QMouseEvent& event) const

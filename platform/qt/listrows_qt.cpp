@@ -17,10 +17,22 @@ QVariant ListRows::data(const QModelIndex& index, int role) const
     const int row = index.isValid() && index.row() < m_announced ? stored_row(index.row()) : -1;
     if (row < 0 || row >= stored())
         return {};
-    if (role != Qt::DisplayRole && role != Qt::EditRole)
+    const std::string& text = (*m_rows)[static_cast<std::size_t>(row)];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        // Made only for the rows a view asks about: the visible ones.
+        return screen::to_qstring(text.c_str());
+    case Qt::ToolTipRole:
+        if (m_is_cut && m_is_cut(text))
+            return screen::plain_tooltip(screen::to_qstring(text.c_str()));
         return {};
-    // Made only for the rows a view asks about: the visible ones.
-    return screen::to_qstring((*m_rows)[static_cast<std::size_t>(row)].c_str());
+    case Qt::AccessibleDescriptionRole:
+        if (m_is_cut && m_is_cut(text))
+            return screen::to_qstring(text.c_str());
+        return {};
+    default: return {};
+    }
 }
 
 int ListRows::stored_row(int row) const

@@ -10,6 +10,7 @@
 
 #include <QAbstractListModel>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Whether a row is shown cut at the list's edge: such a row offers its whole text as its
+    // tooltip and accessible description.
+    void set_cut_test(std::function<bool(const std::string&)> is_cut) { m_is_cut = std::move(is_cut); }
 
     bool has_unannounced() const { return m_rows != nullptr && m_announced < stored(); }
     int announced() const { return m_announced; }
@@ -44,6 +49,7 @@ private:
     enum class Pending { none, inserting, removing };
 
     const std::vector<std::string>* m_rows;
+    std::function<bool(const std::string&)> m_is_cut;
     int m_announced = 0;    // the rows the views know: (*m_rows)[0, m_announced)
     bool m_announcing = false;
     Pending m_pending = Pending::none;

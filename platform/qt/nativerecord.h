@@ -11,13 +11,12 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <vector>
 
 namespace screen {
 
 struct NativeRecord final : port::NativeWindow {
     QPointer<QWidget> widget;
-    std::vector<QPointer<QWidget>> covers;  // black windows over the other monitors
+    QPointer<QObject> screens;  // while it covers: follows the monitors, owns the black covers
 };
 
 NativeRecord* native_record(HWND hwnd);  // null for a window the Qt screen did not make

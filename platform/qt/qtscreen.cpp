@@ -81,6 +81,7 @@ public:
     {
         return ::dialog_font_metrics(letters_width, height);
     }
+    int dialog_text_width(const std::string& text) override { return ::dialog_text_width(text); }
     void finish_dialog(HWND dialog) override
     {
         finish_dialog_frame(dialog);

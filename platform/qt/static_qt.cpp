@@ -1,13 +1,13 @@
 #include "platform/qt/control_qt.h"
 
 #include "platform/qt/pathelide.h"
+#include "platform/qt/qtstrings.h"
 #include "platform/user/controls.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
-#include <QTextDocument>
 
 namespace {
 
@@ -70,11 +70,7 @@ private:
     void offer_whole_text(bool cut)
     {
         const QString whole = cut ? text() : QString();
-        // Qt shows a tooltip that looks like markup as markup: such a one is given as
-        // escaped text that keeps its blanks and stays on one line.
-        const QString tip = Qt::mightBeRichText(whole)
-            ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(whole.toHtmlEscaped())
-            : whole;
+        const QString tip = screen::plain_tooltip(whole);
         if (toolTip() != tip)
             setToolTip(tip);
         if (accessibleDescription() != whole)

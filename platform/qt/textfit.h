@@ -1,4 +1,4 @@
-// Fitting a dialog's labels and push buttons to the desktop font.
+// Fitting a dialog's labels to the desktop font.
 // Provides: fit_static_texts.
 // Not provided: moving or resizing anything but labels.
 //
@@ -6,15 +6,15 @@
 // wider, so a label sized in dialog units may be too narrow for its own text. A label that
 // does not fit grows to the right into free space (up to the next control beside it or the
 // dialog's edge) and, only if that is not enough, takes a slightly smaller size of the font,
-// so the user reads the whole text instead of a cut one. A push button too narrow for its
-// text keeps its place and size and takes the smaller font at once.
+// so the user reads the whole text instead of a cut one. Push buttons keep the dialog's font:
+// the dialog's units are chosen so that each holds its text (dialogunits.h).
 #pragma once
 
 #include "platform/wintypes.h"
 
 namespace screen {
 
-// For every one-line static text of `dialog` that holds a text now, and every push button.
+// For every one-line static text of `dialog` that holds a text now.
 void fit_static_texts(HWND dialog);
 
 }  // namespace screen

@@ -2,7 +2,6 @@
 
 #include "platform/qt/qtwindows.h"
 
-#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
@@ -63,17 +62,6 @@ void fit(QLabel& label, const QWidget& dialog)
     shrink_font_to(label, label.text().trimmed(), label.width() - 2);
 }
 
-// A push button cannot grow: its neighbours are laid out around it. Its text keeps clear of
-// the frame and a pixel of margin on each side.
-void fit(QAbstractButton& button)
-{
-    constexpr int frame_and_margin = 3;
-    const QString text = button.text().trimmed();
-    const int room = button.width() - 2 * frame_and_margin;
-    if (!text.isEmpty() && button.fontMetrics().horizontalAdvance(text) > room)
-        shrink_font_to(button, text, room);
-}
-
 }  // namespace
 
 void fit_static_texts(HWND dialog)
@@ -84,8 +72,6 @@ void fit_static_texts(HWND dialog)
     for (QObject* child : surface->children()) {
         if (auto* label = qobject_cast<QLabel*>(child))
             fit(*label, *surface);
-        else if (auto* button = qobject_cast<QAbstractButton*>(child))
-            fit(*button);
     }
 }
 

@@ -45,6 +45,9 @@ LRESULT CALLBACK borbtn_proc(HWND, UINT, WPARAM, LPARAM);
 bool list_key(HWND control, int virtual_key);
 bool list_char(HWND control, char typed);  // selects the next row starting with it
 void list_click(HWND control, int row, bool double_click);
+// Enter in a directory list opens its selected row as a double click does; false (Enter is
+// the dialog's) for any other list.
+bool list_enter(HWND control);
 
 // What the user made of an edit's text and selection; EN_CHANGE when the text changed.
 void edit_input(HWND control, const std::string& text, int selection_start, int selection_end);

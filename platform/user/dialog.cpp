@@ -34,7 +34,7 @@ std::string describe(LPCSTR name)
     if (name == nullptr)
         return "(none)";
     if (IS_INTRESOURCE(name))
-        return "#" + std::to_string(reinterpret_cast<std::uintptr_t>(name));
+        return std::string("#").append(std::to_string(reinterpret_cast<std::uintptr_t>(name)));
     return name;
 }
 
@@ -57,13 +57,40 @@ bool register_dialog_class()
     return RegisterClass(&wc) != 0;
 }
 
-bool dialog_units(DialogBaseUnits* units)
+// A push button's text as it is drawn: "&" marks the mnemonic, "&&" stands for one "&".
+std::string button_text_shown(const std::string& text)
+{
+    std::string shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+bool is_push_button(const DialogItem& item)
+{
+    const DWORD type = item.style & 0xF;
+    return item.class_name == "BUTTON" && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+}
+
+// The dialog font's units, wide enough for every push button of `form` to hold its text.
+bool dialog_units(const DialogTemplate& form, DialogBaseUnits* units)
 {
     int letters_width = 0;
     int height = 0;
     if (!port::the_screen().dialog_font_metrics(&letters_width, &height))
         return false;
-    *units = DialogBaseUnits{average_char_width(letters_width), height < 1 ? 1 : height};
+    const int font_width = average_char_width(letters_width);
+    int char_width = font_width;
+    for (const DialogItem& item : form.items) {
+        if (is_push_button(item) && !item.text.empty()) {
+            const int text_width = port::the_screen().dialog_text_width(button_text_shown(item.text));
+            char_width = std::max(char_width, char_width_for_button(font_width, item.cx, text_width));
+        }
+    }
+    *units = DialogBaseUnits{char_width, height < 1 ? 1 : height};
     return true;
 }
 
@@ -122,7 +149,7 @@ HWND CreateDialogParam(HINSTANCE instance, LPCSTR template_name, HWND parent, DL
     const DialogTemplate& form = parsed.value();
     DialogRecord record;
     record.proc = proc;
-    if (!dialog_units(&record.units))
+    if (!dialog_units(form, &record.units))
         return fail("no screen to measure the dialog font on");
     if (!register_dialog_class() || !register_control_classes())
         return fail("the dialog and control classes cannot be registered");

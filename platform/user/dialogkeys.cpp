@@ -120,9 +120,13 @@ bool dialog_key(HWND hwnd, int virtual_key, bool shift)
         focus_control(*record, next_tab_stop(nav_controls(*record), from, shift));
         return true;
     }
-    case VK_RETURN:
-        press(dialog, enter_command_id(nav_controls(*record), control_index(*record, GetFocus())));
+    case VK_RETURN: {
+        const int focus = control_index(*record, GetFocus());
+        if (focus >= 0 && list_enter(record->controls[static_cast<std::size_t>(focus)]))
+            return true;
+        press(dialog, enter_command_id(nav_controls(*record), focus));
         return true;
+    }
     case VK_ESCAPE:
         press(dialog, IDCANCEL);
         return true;

@@ -29,6 +29,18 @@ RECT dialog_units_to_pixels(int x, int y, int cx, int cy, DialogBaseUnits units)
     return RECT{left, top, left + width, top + height};
 }
 
+int char_width_for_button(int char_width, int cx, int text_width)
+{
+    constexpr int frame = 2;  // a push button's frame, each side
+    if (cx <= 0 || text_width <= 0)
+        return char_width;
+    const int margin = std::max(2, char_width / 2);
+    const std::int64_t needed = text_width + 2 * (frame + margin);
+    // The smallest width w with cx * w / 4 >= needed: scaled and rounded, the button is as wide.
+    const std::int64_t wanted = (4 * needed + cx - 1) / cx;
+    return static_cast<int>(std::clamp<std::int64_t>(wanted, char_width, 1 << 16));
+}
+
 int average_char_width(int width_of_letters)
 {
     constexpr int letters = 52;

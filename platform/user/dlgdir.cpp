@@ -21,8 +21,10 @@ void fill_list(HWND list, std::vector<DirListEntry> rows)
     SendMessage(list, LB_RESETCONTENT, 0, 0);
     for (const DirListEntry& row : rows)
         SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(dir_list_text(row).c_str()));
-    if (winuser::WindowRecord* window = winuser::find_window(list))
+    if (winuser::WindowRecord* window = winuser::find_window(list)) {
         window->dir_entries = std::move(rows);
+        window->directory_list = true;
+    }
 }
 
 std::string row_text(HWND list, int index)
@@ -50,18 +52,29 @@ DirListEntry entry_at(HWND list, int index)
     return parse_dir_list_text(text);
 }
 
+std::optional<FolderRefusal>& last_refusal()
+{
+    static std::optional<FolderRefusal> refusal;
+    return refusal;
+}
+
 }  // namespace
+
+const std::optional<FolderRefusal>& dlg_dir_list_refusal() { return last_refusal(); }
 
 int DlgDirList(HWND dialog, LPCSTR spec, int list_id, int static_id, UINT attributes)
 {
     const char* text = spec ? spec : "*.*";
+    last_refusal().reset();
     if (std::strlen(text) > dos::max_dos_path)
         return 0;
     HWND list = list_id != 0 ? GetDlgItem(dialog, list_id) : nullptr;
     if (list_id != 0 && list == nullptr)
         return 0;
     const auto parts = split_dir_spec(text);
-    if (!parts || !enter_spec_directory(*parts))
+    if (!parts)
+        return 0;
+    if ((last_refusal() = enter_spec_directory(*parts)))
         return 0;
     if (list != nullptr)
         fill_list(list, current_directory_rows(attributes));

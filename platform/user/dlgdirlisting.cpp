@@ -4,6 +4,8 @@
 #include "platform/dos/dosname.h"
 #include "platform/dos/dospath.h"
 #include "platform/dos/drivemap.h"
+#include "platform/dos/drivestate.h"
+#include "platform/dos/folderentry.h"
 #include "platform/dos/foldersnapshot.h"
 #include "platform/user/dlgdir.h"
 
@@ -24,20 +26,45 @@ std::string current_directory_of_drive()
     return directory;
 }
 
+// The folder a specification names, written out from the current directory of its drive,
+// for a message about a folder that cannot be resolved.
+std::string named_folder(const DirSpec& spec)
+{
+    const int drive = spec.drive != 0 ? spec.drive - 'a' : dos::getdisk();
+    std::string text{static_cast<char>('A' + drive), ':'};
+    const bool from_root = !spec.directory.empty()
+        && (spec.directory[0] == '\\' || spec.directory[0] == '/');
+    if (!from_root) {
+        char directory[directory_buffer] = {};
+        if (dos::getcurdir(drive + 1, directory) == 0)
+            text += std::string("\\") + directory;
+    }
+    if (!spec.directory.empty() && text.back() != '\\' && !from_root)
+        text += '\\';
+    return text + spec.directory;
+}
+
 }  // namespace
 
-bool enter_spec_directory(const DirSpec& spec)
+std::optional<FolderRefusal> enter_spec_directory(const DirSpec& spec)
 {
-    std::string drive_prefix;
-    if (spec.drive != 0)
-        drive_prefix = std::string(1, spec.drive) + ":";
-    // The directory first: chdir changes that drive's directory but not the current drive,
-    // so a refusal here leaves everything as it was.
-    if (!spec.directory.empty() && dos::chdir((drive_prefix + spec.directory).c_str()) != 0)
-        return false;
-    if (spec.drive != 0 && dos::_chdrive(spec.drive - 'a' + 1) != 0)
-        return false;
-    return true;
+    if (spec.drive == 0 && spec.directory.empty())
+        return std::nullopt;
+    const std::string drive_prefix = spec.drive != 0 ? std::string(1, spec.drive) + ":" : "";
+    Result<dos::ResolvedPath> folder = dos::folder_to_enter(drive_prefix + spec.directory);
+    if (!folder.ok())
+        return FolderRefusal{named_folder(spec), folder.refusal()};
+    const dos::ResolvedPath& target = folder.value();
+    // "C:\" is followed by a name directly, any other folder by one more backslash.
+    const std::size_t joined = target.dos_path.size() + (target.components.empty() ? 0 : 1)
+        + spec.name.size();
+    if (joined > dos::max_dos_path)
+        return FolderRefusal{target.dos_path,
+                             Refusal(Refusal::Kind::bad_name, "the full names of the files in it would be longer than "
+                                     "259 characters")};
+    dos::set_current_directory(target.drive, target.components);
+    dos::set_current_drive(target.drive);
+    return std::nullopt;
 }
 
 std::vector<DirListEntry> current_directory_rows(UINT attributes)

@@ -2,6 +2,7 @@
 #include "platform/user/controls.h"
 #include "platform/user/listrules.h"
 #include "platform/user/port/screen.h"
+#include "platform/user/windowtable.h"
 
 #include <cstring>
 
@@ -154,6 +155,17 @@ bool list_char(HWND control, char typed)
         select(control, *list, row);
         notify_if_asked(control, *list, LBN_SELCHANGE);
     }
+    return true;
+}
+
+bool list_enter(HWND control)
+{
+    const WindowRecord* window = find_window(control);
+    port::ListBoxState* list = list_of(control);
+    if (window == nullptr || list == nullptr || !window->directory_list)
+        return false;
+    if (has_row(*list, list->selection))
+        notify_if_asked(control, *list, LBN_DBLCLK);
     return true;
 }
 

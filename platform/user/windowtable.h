@@ -56,6 +56,7 @@ struct WindowRecord {
     std::unique_ptr<port::ControlState> control;  // a control's state; its address is kept
     std::optional<DialogRecord> dialog;            // a dialog's, from CreateDialog to WM_NCDESTROY
     std::vector<DirListEntry> dir_entries;         // a directory list's, as DlgDirList filled it
+    bool directory_list = false;                   // DlgDirList has filled it: Enter opens a row
     std::uint64_t serial = 0;                      // creation order among all windows
     std::unique_ptr<port::NativeWindow> native;    // what the screen keeps for it
 

@@ -36,19 +36,21 @@ TEST(Settings, a_picture_name_is_joined_whole_or_refused)
     const struct {
         std::string directory;
         std::string name;
-        bool fits;
+        std::string joined;  // empty: refused
     } cases[] = {
-        {"c:\\windows", "SEA.BMP", true},
-        {"C:\\", "A.BMP", true},         // a root's name gets its second backslash
-        {folder, "A.BMP", true},         // 253 + 1 + 5: exactly 259 characters
-        {folder, "AB.BMP", false},       // 260: one more than a name holds
+        {"c:\\windows", "SEA.BMP", "c:\\windows\\SEA.BMP"},
+        {"C:\\", "A.BMP", "C:\\A.BMP"},    // a root ends in its own backslash: one, not two
+        {"e:\\", "CHECK1.BMP", "e:\\CHECK1.BMP"},
+        {"", "A.BMP", "\\A.BMP"},
+        {folder, "A.BMP", folder + "\\A.BMP"},  // 253 + 1 + 5: exactly 259 characters
+        {folder, "AB.BMP", ""},                // 260: one more than a name holds
     };
     for (const auto& c : cases) {
         char out[settings::name_buffer_size];
-        EXPECT_EQ(settings::join_name(out, c.directory.c_str(), c.name.c_str()), c.fits)
-            << c.directory.size() + 1 + c.name.size();
-        if (c.fits) {
-            EXPECT_EQ(out, c.directory + "\\" + c.name);
+        EXPECT_EQ(settings::join_name(out, c.directory.c_str(), c.name.c_str()), !c.joined.empty())
+            << c.directory << " + " << c.name;
+        if (!c.joined.empty()) {
+            EXPECT_EQ(out, c.joined);
         }
     }
 }

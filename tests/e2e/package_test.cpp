@@ -97,6 +97,21 @@ TEST_F(Package, desktop_entries_metainfo_and_manual_pages_pass_their_checkers)
     }
 }
 
+// The screen-saver theme: its reserved category is all it has, so the checker's one hint
+// (no main category) is expected; no error, no warning.
+TEST_F(Package, screen_saver_theme_runs_the_show_in_the_savers_window)
+{
+    const std::string entry = usr("share/applications/screensavers/tavrin.desktop");
+    const RunResult checked = run({"desktop-file-validate", entry}, base_environment());
+    EXPECT_EQ(checked.exit_code, 0) << checked.out;
+    EXPECT_EQ(checked.err, "");
+    EXPECT_EQ(checked.out.find("error:"), std::string::npos) << checked.out;
+    EXPECT_EQ(checked.out.find("warning:"), std::string::npos) << checked.out;
+    const std::string text = read_file(entry);
+    for (const char* line : {"\nExec=tavrin -root\n", "\nCategories=Screensaver;\n", "\nNoDisplay=true\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+}
+
 TEST_F(Package, icons_come_in_every_hicolor_size_for_both_programs)
 {
     for (const std::string program : {"tavrin", "tavrcfg"}) {

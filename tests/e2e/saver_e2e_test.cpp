@@ -312,3 +312,24 @@ TEST_F(SaverProgram, refuses_a_window_it_cannot_draw_in_and_draws_nothing)
 }
 
 }  // namespace
+
+namespace {
+
+// Without a display: the show's usage tells the saver's ways in, and the setup program, which
+// is no screen saver, takes no notice of them.
+TEST(SaverCommandLine, the_show_tells_its_saver_arguments_and_only_the_show_takes_them)
+{
+    const auto no_display = environment_without({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+    const RunResult help = run({build_dir() + "/bin/tavrin", "--help"}, no_display);
+    EXPECT_EQ(help.exit_code, 0) << help.err;
+    for (const char* told : {"-root, --root", "-window-id ID, --window-id ID", "XSCREENSAVER_WINDOW",
+                             "hex 0x... or decimal", "SIGTERM, SIGINT or SIGHUP"})
+        EXPECT_NE(help.out.find(told), std::string::npos) << told << " in\n" << help.out;
+
+    auto env = no_display;
+    env["XSCREENSAVER_WINDOW"] = "not a window";
+    const RunResult setup = run({build_dir() + "/bin/tavrcfg", "-window-id", "junk", "-root"}, env);
+    EXPECT_EQ(setup.exit_code, 253) << "the setup program read a saver's window: " << setup.err;
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <sys/mount.h>
@@ -112,6 +113,7 @@ struct SaveCase {
     const char* name;
     void (SetupSave::*arrange)();  // may skip the test with a reason
     Outcome outcome;
+    const char* line_end = "\n";  // of the saved file
 };
 
 void PrintTo(const SaveCase& row, std::ostream* out) { *out << row.name; }
@@ -126,6 +128,7 @@ public:
 
     std::vector<std::string> launcher;  // how the program is started
     std::string mounted;                // a folder this test mounted something on
+    std::string kept = old_bytes;       // what a refused save leaves
 
     void SetUp() override
     {
@@ -181,6 +184,25 @@ public:
         std::filesystem::remove(ini());
         ASSERT_EQ(symlink(ini().c_str(), ini().c_str()), 0);
     }
+    void symbolic_link_to_a_dotfile()  // as dotfile managers link them
+    {
+        std::filesystem::remove(ini());
+        write_file(temp / "dotfile.ini", old_bytes);
+        ASSERT_EQ(symlink((temp / "dotfile.ini").c_str(), ini().c_str()), 0);
+    }
+    void cr_only_line_ends()
+    {
+        std::string cr = old_bytes;
+        std::replace(cr.begin(), cr.end(), '\n', '\r');
+        write_file(ini(), cr);
+    }
+    void utf16_text()  // as Windows editors save "Unicode"
+    {
+        kept = "\xFF\xFE";
+        for (const char c : old_bytes)
+            kept += std::string{c, '\0'};
+        write_file(ini(), kept);
+    }
 
     // Names of temporaries beside the settings file: none may stay.
     std::vector<std::string> temporaries() const
@@ -203,6 +225,9 @@ const SaveCase save_cases[] = {
     {"full_disk", &SetupSave::full_disk, Outcome::refused},
     {"folder_named_tavrin_ini", &SetupSave::folder_named_tavrin_ini, Outcome::refused},
     {"symbolic_link_loop", &SetupSave::symbolic_link_loop, Outcome::refused},
+    {"symbolic_link_to_a_dotfile", &SetupSave::symbolic_link_to_a_dotfile, Outcome::saved},
+    {"cr_only_line_ends", &SetupSave::cr_only_line_ends, Outcome::saved, "\r"},
+    {"utf16_text", &SetupSave::utf16_text, Outcome::refused},
 };
 
 TEST_P(SetupSave, ok_saves_or_says_why_not_and_the_file_stays_whole)
@@ -233,11 +258,15 @@ TEST_P(SetupSave, ok_saves_or_says_why_not_and_the_file_stays_whole)
     struct stat after {};
     ASSERT_EQ(lstat(ini().c_str(), &after), 0);
     if (GetParam().outcome == Outcome::saved) {
-        EXPECT_EQ(lines(read_file(ini())), new_lines);
+        std::string expected;
+        for (const std::string& line : new_lines)
+            expected += line + GetParam().line_end;
+        EXPECT_EQ(read_file(ini()), expected);
+        EXPECT_EQ(S_ISLNK(after.st_mode), S_ISLNK(before.st_mode)) << "the link became a file";
     } else {
         EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
         if (regular) {
-            EXPECT_EQ(read_file(ini()), old_bytes);
+            EXPECT_EQ(read_file(ini()), kept);
         }
     }
     EXPECT_EQ(temporaries(), std::vector<std::string>{});
@@ -245,6 +274,27 @@ TEST_P(SetupSave, ok_saves_or_says_why_not_and_the_file_stays_whole)
 
 INSTANTIATE_TEST_SUITE_P(Files, SetupSave, ::testing::ValuesIn(save_cases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A stored folder whose name ends in a blank opens again, and OK stores it whole: in quotes,
+// which the reading takes off again.
+TEST_F(SetupProgram, a_folder_ending_in_a_blank_is_stored_whole)
+{
+    make_folder(windows_dir() + "/sp ");
+    write_file(windows_dir() + "/sp /INSIDE.BMP", "BM");
+    write_file(ini(), "[SearchPath]\nDirec=\"c:\\windows\\sp \"\n[DelayTime]\nTime=5\n");
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    ASSERT_TRUE(start(x)) << setup.error_output();
+    // Add All, then OK: the one bitmap of "sp " is the selection (its name needs no quotes).
+    ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Return", "Tab", "Tab", "Return"}));
+    const auto status = setup.wait(30s);
+    ASSERT_TRUE(status.has_value()) << "the dialog is still open";
+    const std::vector<std::string> stored = lines(read_file(ini()));
+    EXPECT_NE(std::find(stored.begin(), stored.end(), "Direc=\"c:\\windows\\sp \""), stored.end())
+        << read_file(ini());
+    EXPECT_NE(std::find(stored.begin(), stored.end(), "Pic0=c:\\windows\\sp \\INSIDE.BMP"),
+              stored.end()) << read_file(ini());
+}
 
 // After a failed save OK can be pressed again, and stores the choice once the file allows it.
 TEST_F(SetupProgram, ok_after_a_failed_save_tries_again)

@@ -88,9 +88,10 @@ protected:
 
 // Keys from the start, where the focus is on "Add ->": two Tabs reach "Add All ->", three Ups
 // from there reach the selection list (Up from "Add ->" wraps round its group), Down selects
-// its first row, and three Tabs (the delay field, "Add ->", "<- Rem") reach "<- Rem".
+// its first row, and five Tabs (the bitmap list, the delay field, the directory list,
+// "Add ->", "<- Rem") reach "<- Rem" with that row still selected.
 const std::vector<std::string> add_all_then_select_the_first = {
-    "Tab", "Tab", "Return", "Up", "Up", "Up", "Down", "Tab", "Tab", "Tab"};
+    "Tab", "Tab", "Return", "Up", "Up", "Up", "Down", "Tab", "Tab", "Tab", "Tab", "Tab"};
 
 TEST_F(SetupDialogManager, tab_changes_what_the_screen_shows)
 {
@@ -168,7 +169,9 @@ TEST_F(SetupDialogManager, entering_a_folder_from_a_scrolled_directory_list_show
     // Now inside some D folder: its top row must be its first subfolder, E00. (A point beside
     // the last one: xdotool's synchronous move waits for the pointer to move.)
     ASSERT_TRUE(mouse(45, 14.5, {"click", "--repeat", "2", "--delay", "80", "1"}));
-    ASSERT_TRUE(m_x.xdotool({"key", "Return"}));  // the list has the focus: OK is the default
+    // The directory list has the focus, where Enter would enter a folder; in the delay field
+    // before it Enter presses OK.
+    ASSERT_TRUE(m_x.xdotool({"key", "--delay", "60", "shift+Tab", "Return"}));
     const std::vector<std::string> stored = stored_after_exit();
     ASSERT_GE(stored.size(), 2u) << read_file(ini());
     // Direc=C:\windows\Dnn\E00 in any letter case, with a D folder past the first (the list
@@ -182,6 +185,26 @@ TEST_F(SetupDialogManager, entering_a_folder_from_a_scrolled_directory_list_show
     const int folder = std::atoi(direc.substr(start.size(), 2).c_str());
     EXPECT_TRUE(folder >= 1 && folder <= 29) << stored[1];
     EXPECT_EQ(direc.substr(start.size() + 2), "\\e00");
+}
+
+// Keyboard only, from the start on "Add ->": Shift+Tab wraps to the directory list, Down
+// highlights [PICS] and Enter enters it; two Shift+Tabs reach the bitmap list, three Downs
+// pick its third bitmap; three Tabs (the delay field, the directory list, "Add ->") reach
+// "Add ->" with the bitmap still picked, and Enter adds it; two Shift+Tabs reach the delay
+// field, which then holds all its text selected, so 7 replaces it; Enter there is OK.
+TEST_F(SetupDialogManager, keyboard_only_a_folder_its_third_bitmap_and_a_delay_are_stored)
+{
+    for (const char* name : {"P1.BMP", "P2.BMP", "P3.BMP", "P4.BMP"})
+        write_file(windows_dir() + "/PICS/" + name, "BM");
+    ASSERT_TRUE(start()) << m_setup.error_output();
+    ASSERT_TRUE(keys({"shift+Tab", "Down", "Return"}));
+    ASSERT_TRUE(keys({"shift+Tab", "shift+Tab", "Down", "Down", "Down"}));
+    ASSERT_TRUE(keys({"Tab", "Tab", "Tab", "Return"}));
+    ASSERT_TRUE(keys({"shift+Tab", "shift+Tab", "7", "Return"}));
+    EXPECT_EQ(stored_after_exit(),
+              (std::vector<std::string>{"[SearchPath]", "Direc=C:\\windows\\PICS", "[DelayTime]",
+                                        "Time=7", "[NumberSelected]", "files=1",
+                                        "[CurrentPictures]", "Pic0=C:\\windows\\PICS\\P3.BMP"}));
 }
 
 }  // namespace

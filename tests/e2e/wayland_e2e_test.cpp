@@ -120,7 +120,7 @@ TEST_F(OnWayland, the_setup_dialog_gets_a_frame_and_closes_on_escape)
     ASSERT_TRUE(weston.ok()) << weston.log();
     ASSERT_TRUE(weston.x().xdotool({"mousemove", std::to_string(width - 1), std::to_string(height - 1)}));
     auto bare = client(weston);
-    bare["QT_WAYLAND_DISABLE_WINDOWDECORATION"] = "1";
+    bare.insert_or_assign("QT_WAYLAND_DISABLE_WINDOWDECORATION", std::string("1"));
     // without a frame: the height the dialog settles at (the same for a second)
     int last = -1, same = 0;
     const int without_frame = dialog_rows(weston, bare, [&](int rows) {

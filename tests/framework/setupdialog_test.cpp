@@ -109,9 +109,11 @@ TEST_F(SetupDialogTest, the_template_makes_its_nineteen_controls)
     EXPECT_TRUE(qobject_cast<QPushButton*>(control(104))->isDefault());
     EXPECT_FALSE(qobject_cast<QPushButton*>(control(1))->isDefault());
     for (int list : {102, 111, 108})
-        EXPECT_EQ(control(list)->focusPolicy(), Qt::ClickFocus) << list;
-    EXPECT_EQ(qobject_cast<QListView*>(control(102))->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    EXPECT_EQ(qobject_cast<QListView*>(control(111))->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_EQ(control(list)->focusPolicy(), Qt::StrongFocus) << list;  // Tab reaches them
+    // Every list scrolls sideways when a row is wider than it, with or without WS_HSCROLL.
+    for (int list : {102, 111, 108})
+        EXPECT_EQ(qobject_cast<QListView*>(control(list))->horizontalScrollBarPolicy(),
+                  Qt::ScrollBarAsNeeded) << list;
     EXPECT_EQ(qobject_cast<QLineEdit*>(control(114))->maxLength(), 4);
 }
 
@@ -123,19 +125,21 @@ TEST_F(SetupDialogTest, the_title_picture_is_bitmap_1160_centred)
     EXPECT_EQ(title->alignment(), Qt::AlignCenter);
 }
 
-TEST_F(SetupDialogTest, tab_goes_round_the_buttons_and_the_delay_field)
+TEST_F(SetupDialogTest, tab_goes_round_the_buttons_the_lists_and_the_delay_field)
 {
     QWidget* frame = screen::widget_for(m_dialog);
     frame->activateWindow();
     QApplication::setActiveWindow(frame);
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame, 5000));
     ASSERT_TRUE(focus_on(104));
-    for (int id : {105, 106, 107, 1, 2, 110, 114, 104}) {
+    for (int id : {105, 106, 107, 1, 2, 110, 102, 111, 114, 108, 104}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_TRUE(focus_on(id)) << "Tab to " << id;
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(focus_on(114));
+    for (int id : {108, 114, 111}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(focus_on(id)) << "Shift+Tab to " << id;
+    }
 }
 
 }  // namespace

@@ -190,6 +190,36 @@ void check_control(QWidget* w, const QWidget& dialog, const std::vector<QWidget*
                     + " pixels shown");
 }
 
+// Every push button has the dialog's one font, and its text keeps clear of its frame: the
+// ink of the text lies inside the button with at least a margin of background around it.
+void check_push_buttons(const std::vector<QWidget*>& controls, const Shot& shot)
+{
+    const QAbstractButton* first = nullptr;
+    for (QWidget* w : controls) {
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (button == nullptr)
+            continue;
+        if (first == nullptr)
+            first = button;
+        else if (button->font() != first->font())
+            fail(button, "a font other than " + first->text().toStdString() + "'s");
+        const QRect d = shot.device(button->geometry());
+        const int px = std::max(1, qRound(button->devicePixelRatioF()));
+        // Inside the frame (its line and shading) and a margin of one logical pixel.
+        const int inset = 3 * px;
+        const QRect inner = d.adjusted(inset, inset, -inset, -inset);
+        const QRect ink = shot.ink_box(inner);
+        if (ink.isEmpty()) {
+            fail(button, "no text drawn");
+            continue;
+        }
+        if (ink.left() < px || ink.right() > inner.width() - 1 - px)
+            fail(button, "text touches its frame: ink from " + std::to_string(ink.left()) + " to "
+                             + std::to_string(ink.right()) + " in " + std::to_string(inner.width())
+                             + " pixels");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -234,6 +264,7 @@ int main(int argc, char** argv)
     const Shot pixels(shot, scale, shot.pixel(1, 1));
     for (QWidget* w : controls)
         check_control(w, *dialog, controls, pixels);
+    check_push_buttons(controls, pixels);
     std::printf("%zu controls, %d faults\n", controls.size(), failures);
     return failures == 0 ? 0 : 1;
 }

@@ -7,11 +7,16 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QAccessibleInterface>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -155,6 +160,86 @@ TEST_F(SetupView, a_long_current_directory_with_markup_in_its_names_is_offered_a
     EXPECT_TRUE(settles([&] { return !label->toolTip().isEmpty(); }));
     EXPECT_EQ(tooltip_shown(label->toolTip()).toStdString(), deep);
     EXPECT_EQ(accessible(label, QAccessible::Description), whole);
+}
+
+// Names longer than a list is wide are shown whole: the list scrolls sideways, and a row cut at
+// its edge offers the whole name to the pointer and to a screen reader.
+TEST_F(SetupView, every_list_scrolls_sideways_to_a_long_name_and_offers_it_whole)
+{
+    const std::string long_name = "A_VERY_LONG_NAME_FOR_A_PICTURE_OF_THE_SEA_AT_NIGHT.BMP";
+    make_folder(drive_c() + "/pics/" + long_name.substr(0, 40));
+    for (const std::string& name : {long_name, std::string("B.BMP"), std::string("C.BMP")})
+        write_file(drive_c() + "/pics/" + name, "BM");
+    // The long selection first: rows after it are shorter.
+    const std::string picked = "c:\\pics\\" + long_name;
+    write_ini("[SearchPath]\nDirec=c:\\pics\n[DelayTime]\nTime=9\n[NumberSelected]\nfiles=3\n"
+              "[CurrentPictures]\nPic0=" + picked + "\nPic1=c:\\pics\\B.BMP\nPic2=c:\\pics\\C.BMP\n");
+    open();
+    struct Case {
+        int list;
+        std::string long_row;
+    };
+    const Case cases[] = {
+        {selections, picked},
+        {bitmaps, long_name},
+        {directories, "[" + long_name.substr(0, 40) + "]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.long_row);
+        auto* list = qobject_cast<QAbstractItemView*>(view(c.list));
+        ASSERT_NE(list, nullptr);
+        QScrollBar* sideways = list->horizontalScrollBar();
+        ASSERT_TRUE(settles([&] { return sideways->isVisible() && sideways->maximum() > 0; }));
+        const QString whole = QString::fromStdString(c.long_row);
+        const Rows shown = rows(c.list);
+        const int row = static_cast<int>(std::find(shown.begin(), shown.end(), c.long_row)
+                                         - shown.begin());
+        const QModelIndex index = list->model()->index(row, 0);
+        ASSERT_TRUE(index.isValid());
+        EXPECT_EQ(index.data(Qt::DisplayRole).toString(), whole) << "shown whole, not shortened";
+        // Scrolled to its end, the row's text ends inside the list.
+        sideways->setValue(sideways->maximum());
+        const int text_end = list->visualRect(index).left()
+            + list->fontMetrics().horizontalAdvance(whole);
+        EXPECT_LE(text_end, list->viewport()->width());
+        EXPECT_EQ(tooltip_shown(index.data(Qt::ToolTipRole).toString()), whole);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+        ASSERT_NE(face, nullptr);
+        ASSERT_NE(face->tableInterface(), nullptr);
+        QAccessibleInterface* cell = face->tableInterface()->cellAt(row, 0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Description), whole);
+        // A row that fits offers nothing more.
+        const QModelIndex short_row = list->model()->index(c.list == directories ? 1 : 0, 0);
+        if (short_row.row() != row) {
+            EXPECT_TRUE(index.model()->data(short_row, Qt::ToolTipRole).toString().isEmpty());
+        }
+    }
+    // With the long selection gone, the selection list has nothing to scroll to.
+    select(selections, 0);
+    click(rem_button);
+    QScrollBar* sideways = qobject_cast<QAbstractItemView*>(view(selections))->horizontalScrollBar();
+    EXPECT_TRUE(settles([&] { return !sideways->isVisible(); }));
+}
+
+// A list shows whole rows only, with and without its sideways scroll bar.
+TEST_F(SetupView, every_list_shows_whole_rows_only)
+{
+    for (int i = 0; i < 30; ++i)
+        write_file(windows_dir() + "/PICTURE" + std::to_string(i) + ".BMP", "BM");
+    open();
+    for (const int id : {selections, bitmaps, directories}) {
+        auto* list = qobject_cast<QAbstractItemView*>(view(id));
+        ASSERT_NE(list, nullptr);
+        click(add_all_button);  // the selection list: rows of their full names
+        ASSERT_TRUE(settles([&] { return list->model()->rowCount() > 0; })) << id;
+        const int row_height = list->visualRect(list->model()->index(0, 0)).height();
+        ASSERT_GT(row_height, 0);
+        EXPECT_TRUE(settles([&] { return list->viewport()->height() % row_height == 0; }))
+            << id << ": " << list->viewport()->height() << " pixels for rows of " << row_height;
+        // Not one pixel of the last whole row is hidden under the scroll bar or the frame.
+        EXPECT_GE(list->viewport()->height() / row_height, 1) << id;
+    }
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // OK, CANCEL, Escape, Close and Help.
 #include "support/setupfixture.h"
 #include "support/fakescreen.h"
+#include "support/withoutoverride.h"
 
 #include "platform/dos/curdir.h"
 #include "platform/user/dialog.h"
 #include "platform/user/vkeys.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -221,10 +224,26 @@ TEST_F(SetupTest, the_directory_list_moves_and_names_follow_the_current_director
     EXPECT_STREQ(dlg->path, "C:\\");
     EXPECT_EQ(rows(directories), (Rows{"[windows]", "[-c-]"}));  // no parent at the root
     write_file(drive_c() + "/ROOT.BMP", "BM");
-    notify_directories(LBN_SETFOCUS);
+    notify_directories(LBN_SELCHANGE);
     select(bitmaps, 0);
     click(add_button);
-    EXPECT_EQ(picked().back(), "C:\\\\ROOT.BMP");  // two backslashes at a drive root
+    EXPECT_EQ(picked().back(), "C:\\ROOT.BMP");  // one backslash at a drive root
+}
+
+// Tab from the bitmap list to "Add ->" passes through the directory list: its focus
+// notifications leave the picked bitmap picked and the lists as they were.
+TEST_F(SetupTest, focus_passing_through_the_directory_list_keeps_the_picked_bitmap)
+{
+    add_bitmaps({"A.BMP", "B.BMP", "C.BMP"});
+    open();
+    select(bitmaps, 2);
+    write_file(windows_dir() + "/D.BMP", "BM");  // a refill would show it
+    notify_directories(LBN_SETFOCUS);
+    notify_directories(LBN_KILLFOCUS);
+    EXPECT_EQ(rows(bitmaps), (Rows{"A.BMP", "B.BMP", "C.BMP"}));
+    EXPECT_EQ(SendDlgItemMessage(dlg->HWindow, bitmaps, LB_GETCURSEL, 0, 0), 2);
+    click(add_button);
+    EXPECT_EQ(picked(), (Rows{"c:\\windows\\C.BMP"}));
 }
 
 TEST_F(SetupTest, a_drive_entry_moves_to_that_drives_current_directory)
@@ -263,7 +282,7 @@ TEST_F(SetupTest, a_stored_directory_that_cannot_be_entered_opens_on_the_current
         EXPECT_EQ(rows(directories), (Rows{"[windows]", "[-c-]"})) << c.what;
         select(bitmaps, 0);
         click(add_button);
-        EXPECT_EQ(picked().back(), "C:\\\\R.BMP") << c.what;  // two backslashes at a root
+        EXPECT_EQ(picked().back(), "C:\\R.BMP") << c.what;  // one backslash at a root
         click(cancel_button);
         app.reset();
         dos::reset_state();  // the next start begins at C:\ again
@@ -389,6 +408,8 @@ TEST_F(SetupTest, a_failed_save_keeps_the_dialog_and_the_choice_and_ok_retries)
         const std::string& text = screen->message_boxes[0].text;
         EXPECT_NE(text.find(ini_path()), std::string::npos) << text;
         EXPECT_NE(text.find("the file is read-only"), std::string::npos) << text;
+        EXPECT_NE(text.find("choose OK in Tavrin Setup to try again, or CANCEL"),
+                  std::string::npos) << text;
     }
     ASSERT_TRUE(open_now()) << "the dialog closed over a failed save";
     EXPECT_EQ(picked(), (Rows{"c:\\windows\\A.BMP"}));
@@ -419,6 +440,52 @@ TEST_F(SetupTest, a_stored_directory_too_long_to_enter_is_written_back_unchanged
         EXPECT_EQ(stored(), "[SearchPath]\nDirec=" + expected + "\n[DelayTime]\nTime=9\n"
                             "[NumberSelected]\nfiles=0\n")
             << (moves ? "moved" : "not moved");
+    }
+}
+
+// A folder that cannot be entered is named in a box with the reason, and every list stays on
+// the folder it showed.
+TEST_F(SetupTest, a_folder_that_cannot_be_entered_says_why_and_the_lists_stay)
+{
+    const std::string pics = drive_c() + "/pics";
+    // C:\pics\ and 248 characters: 257, too long for "\*.bmp" after it.
+    const std::string long_name(248, 'N');
+    for (const std::string& folder : {pics + "/locked", pics + "/" + long_name})
+        make_folder(folder);
+    write_file(pics + "/P.BMP", "BM");
+    write_file(pics + "/" + long_name + "/L4.BMP", "BM");
+    std::filesystem::create_directory_symlink(pics, pics + "/loop");
+    std::filesystem::permissions(pics + "/locked", std::filesystem::perms::none);
+    write_ini("[SearchPath]\nDirec=c:\\pics\n[DelayTime]\nTime=9\n");
+    WithoutPermissionOverride as_a_user;
+    ASSERT_TRUE(as_a_user.ok());
+    open();
+    notify_directories(LBN_SELCHANGE);
+    const Rows directory_rows = rows(directories);
+    struct Case {
+        std::string row;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"[locked]", "C:\\pics\\locked\ncannot be opened: you are not allowed to read it."},
+        {"[loop]", "C:\\pics\\loop\ncannot be opened: it is C:\\pics again, reached through "
+                   "a symbolic link that loops back."},
+        {"[" + long_name + "]", "C:\\pics\\" + long_name + "\ncannot be opened: the full "
+                                "names of the files in it would be longer than 259 characters."},
+    };
+    for (const Case& c : cases) {
+        screen->message_boxes.clear();
+        screen->message_box_choice = IDOK;
+        double_click_directory(c.row);
+        ASSERT_EQ(screen->message_boxes.size(), 1u) << c.row << ": nothing said";
+        EXPECT_EQ(screen->message_boxes[0].caption, "Folder Not Opened");
+        const std::string& text = screen->message_boxes[0].text;
+        EXPECT_NE(text.find(c.said), std::string::npos) << text;
+        EXPECT_NE(text.find("The lists still show C:\\pics."), std::string::npos) << text;
+        EXPECT_STREQ(dlg->path, "C:\\pics") << c.row;
+        EXPECT_EQ(text_of(current_directory), "C:\\pics") << c.row;
+        EXPECT_EQ(rows(bitmaps), (Rows{"P.BMP"})) << c.row;
+        EXPECT_EQ(rows(directories), directory_rows) << c.row;
     }
 }
 

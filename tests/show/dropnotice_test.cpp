@@ -88,7 +88,7 @@ TEST_F(DropNotice, names_that_name_no_file_and_then_no_picture_left_are_said)
               "tavrin: dropped \"c:\\windows\\GONE.BMP\": cannot be opened: no such file\n"
               "tavrin: dropped \"c:\\windows\\SUB.BMP\": cannot be opened: a folder, not a file\n"
               "tavrin: dropped \"q:\\X.BMP\": cannot be opened: drive not mapped\n"
-              "tavrin: dropped \"\": cannot be opened: a folder, not a file\n"
+              "tavrin: dropped \"\": no picture name\n"  // the count names a fourth
               "tavrin: no picture left to show: none of them could be read\n");
 }
 

@@ -54,6 +54,8 @@ public:
     int list_page_rows(HWND) override { return page_rows; }
     void show_bitmap(HWND, const BitmapView&) override {}
     bool dialog_font_metrics(int* letters_width, int* height) override;
+    // Its text takes no room: templates are laid out by their dialog units alone.
+    int dialog_text_width(const std::string&) override { return 0; }
     void finish_dialog(HWND) override {}
     void pump() override {}
     void wait(int timeout_ms) override { m_signal.wait(timeout_ms); }

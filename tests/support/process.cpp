@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,7 +32,9 @@ std::vector<char*> pointers(std::vector<std::string>& texts)
 bool open_stream(Stream stream, int (&ends)[2])
 {
     ends[0] = ends[1] = -1;
-    return stream != Stream::captured || pipe2(ends, O_CLOEXEC) == 0;
+    const bool piped = stream == Stream::captured || stream == Stream::unread
+        || stream == Stream::reader_gone;
+    return !piped || pipe2(ends, O_CLOEXEC) == 0;
 }
 
 void close_fd(int& fd)
@@ -44,7 +47,7 @@ void close_fd(int& fd)
 // In the child between fork and exec: only async-signal-safe calls.
 void redirect(Stream stream, int write_end, int fd)
 {
-    if (stream == Stream::captured)
+    if (write_end >= 0)
         dup2(write_end, fd);
     else if (stream == Stream::discarded)
         dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), fd);
@@ -124,8 +127,16 @@ bool Process::start(const std::vector<std::string>& argv,
         m_pid = -1;
         return false;
     }
-    m_stdout = out[0];
-    m_stderr = err[0];
+    // Only captured streams are read; an unread one is held; a gone reader's end is closed.
+    const auto keep = [](Stream stream, int& read_end, int& held) {
+        if (stream == Stream::unread)
+            held = read_end, read_end = -1;
+        else if (stream == Stream::reader_gone)
+            close_fd(read_end);
+        return read_end;
+    };
+    m_stdout = keep(streams.out, out[0], m_unread[0]);
+    m_stderr = keep(streams.err, err[0], m_unread[1]);
     for (int fd : {m_stdout, m_stderr})
         if (fd >= 0)
             fcntl(fd, F_SETFL, O_NONBLOCK);
@@ -179,6 +190,14 @@ void Process::kill()
     drain();
     close_fd(m_stdout);
     close_fd(m_stderr);
+    close_fd(m_unread[0]);
+    close_fd(m_unread[1]);
+}
+
+int Process::unread_error_bytes() const
+{
+    int bytes = 0;
+    return m_unread[1] >= 0 && ioctl(m_unread[1], FIONREAD, &bytes) == 0 ? bytes : 0;
 }
 
 const std::string& Process::output()

@@ -14,6 +14,8 @@ enum class Stream {
     inherited,  // the test's own
     captured,   // read with output() / error_output()
     discarded,  // /dev/null: a long-running child whose output nobody reads (a server)
+    unread,     // a pipe the test holds open and never reads: it fills up
+    reader_gone,  // a pipe whose reading end is closed as soon as the child starts
 };
 
 class TestUser;
@@ -44,6 +46,8 @@ public:
     const std::string& output();
     const std::string& error_output();
     int pid() const { return m_pid; }
+    // Bytes waiting in the unread standard error pipe (0 when there is none).
+    int unread_error_bytes() const;
 
 private:
     void collect(int status);
@@ -51,6 +55,7 @@ private:
     int m_pid = -1;
     int m_stdout = -1;
     int m_stderr = -1;
+    int m_unread[2] = {-1, -1};  // reading ends of unread streams, closed with the child
     bool m_done = false;
     bool m_signalled = false;
     int m_status = -1;

@@ -95,7 +95,7 @@ void StalledMount::reply(std::uint64_t unique, int error, const void* body, std:
     if (size > 0)
         std::memcpy(out.data() + sizeof header, body, size);
     // A reply the kernel no longer wants (its request was interrupted) fails: ignored on purpose.
-    (void)write(m_device, out.data(), out.size());
+    [[maybe_unused]] const ssize_t written = write(m_device, out.data(), out.size());
 }
 
 // The requests a lookup, a stat, an open and a read of the file make; anything else is

@@ -19,7 +19,7 @@ XServer::XServer(int width, int height, const std::vector<std::string>& options)
     wait_until([&] { return number_end() != std::string::npos || !m_server.running(); },
                std::chrono::seconds(30));
     if (number_end() != std::string::npos)
-        m_display = ":" + m_server.output().substr(0, number_end());
+        m_display = std::string(":").append(m_server.output(), 0, number_end());
 }
 
 XServer::~XServer() { m_server.kill(); }

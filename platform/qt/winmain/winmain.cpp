@@ -5,6 +5,7 @@
 // status 1 before anything is drawn. The command line is otherwise unused by both programs
 // and never handed to Qt. When the screen cannot start the program says why and ends with
 // the status of a main window that could not be made.
+#include "platform/kernel/errorstream.h"
 #include "platform/kernel/programname.h"
 #include "platform/qt/appidentity.h"
 #include "platform/qt/qtscreen.h"
@@ -14,8 +15,8 @@
 #include "platform/qt/winmain/saverrequest.h"
 #include "platform/user/winmain.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -37,7 +38,7 @@ bool read_saver_role(int argc, char** argv)
     case SaverRequest::Kind::window: screen::enter_saver_role({false, saver.id}); return true;
     case SaverRequest::Kind::invalid: break;
     }
-    std::fprintf(stderr, "%s: %s\n", program_identity.name, saver.problem.c_str());
+    write_error_line(std::string(program_identity.name) + ": " + saver.problem);
     return false;
 }
 
@@ -49,13 +50,14 @@ int main(int argc, char** argv)
     if (action != CommandLineAction::run)
         return answer_command_line(action, program_identity);
 
+    ignore_broken_pipes();
     if (!read_saver_role(argc, argv))
         return unusable_saver_window;
     set_program_name(program_identity.name);
     screen::set_application_identity(program_identity.name);
     install_qt_screen();
     const auto say = [&](const Refusal& refusal) {
-        std::fprintf(stderr, "%s: %s\n", program_identity.name, refusal.reason().c_str());
+        write_error_line(std::string(program_identity.name) + ": " + refusal.reason());
     };
     if (const Result<void> started = qt_screen().start(); !started.ok()) {
         say(started.refusal());

@@ -28,6 +28,7 @@ public:
     int list_page_rows(HWND) override { return 1; }
     void show_bitmap(HWND, const BitmapView&) override {}
     bool dialog_font_metrics(int*, int*) override { return false; }
+    int dialog_text_width(const std::string&) override { return 0; }
     void finish_dialog(HWND) override {}
     void pump() override {}
     void wait(int timeout_ms) override { m_signal.wait(timeout_ms); }

@@ -77,6 +77,8 @@ public:
     // Dialogs: the width of "A".."Z" and "a".."z" together and the line height of the dialog
     // font (false: no screen to measure on); a dialog's frame once its controls exist.
     virtual bool dialog_font_metrics(int* letters_width, int* height) = 0;
+    // The pixel width of one line of text in the dialog font, as a control draws it (0: none).
+    virtual int dialog_text_width(const std::string& text) = 0;
     virtual void finish_dialog(HWND dialog) = 0;
 
     // The loop: handle what is queued; wait until something happens (-1: no limit); wake.

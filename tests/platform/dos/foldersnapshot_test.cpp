@@ -121,7 +121,7 @@ TEST_F(FolderSnapshotTest, every_change_shows_in_the_next_listing)
     int number = 0;
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
-        const Scene scene = make_scene("P" + std::to_string(++number));
+        const Scene scene = make_scene(std::string("P").append(std::to_string(++number)));
         const Listing before = list(scene.spec());
         change.make(scene);
         const Listing after = list(scene.spec());

@@ -77,8 +77,11 @@ TEST(ProfileDocument, lookups_follow_the_reading_rules)
          "[S]\nk=v\n",
          {{"Other", "k", std::nullopt}, {"S", "other", std::nullopt}}},
         {"empty file", "", {{"S", "k", std::nullopt}}},
+        {"CR-only line ends, as old Macintosh editors save",
+         "[S]\rk=v\rj=2\r[T]\rx=1",
+         {{"S", "k", "v"}, {"S", "j", "2"}, {"T", "x", "1"}}},
         {"binary junk keeps later sections",
-         std::string("\xFF\xFE[\x01\n]]]==\n[[[\n\r\r\r\n[S]\nk=v\n"),
+         std::string("\xFE\xFE[\x01\n]]]==\n[[[\n\r\r\r\n[S]\nk=v\n"),
          {{"S", "k", "v"}}},
     };
     for (const auto& c : cases) {
@@ -125,6 +128,9 @@ TEST(ProfileDocument, edits_keep_everything_else_byte_for_byte)
         {"CRLF file stays CRLF", "[A]\r\nx=1\r\n",
          {set("A", "y", "2"), set("B", "z", "3")},
          "[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n"},
+        {"CR-only file stays CR-only, its lines never mixed with new ones", "[A]\rx=1\r",
+         {set("A", "x", "2"), set("A", "y", "3"), set("B", "z", "4")},
+         "[A]\rx=2\ry=3\r[B]\rz=4\r"},
         {"a last line without line end gets one before a new line", "[A]\nx=1",
          {set("A", "y", "2")},
          "[A]\nx=1\ny=2\n"},
@@ -158,6 +164,28 @@ TEST(ProfileDocument, edits_keep_everything_else_byte_for_byte)
         EXPECT_EQ(document.serialize(), c.after) << c.what;
         expect_reparse_agrees(document);
     }
+}
+
+// UTF-16 with its byte-order mark, either byte order, as Windows editors save "Unicode".
+TEST(ProfileDocument, utf16_text_is_read_as_text)
+{
+    const auto utf16 = [](std::u16string_view text, bool little) {
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char16_t unit : text) {
+            const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+            bytes += little ? std::string{low, high} : std::string{high, low};
+        }
+        return bytes;
+    };
+    const std::u16string text = u"[S]\r\nk=caf\u00e9\r\nclef=\U0001D11E\r\nlone=\xD800x\r\n";
+    for (const bool little : {true, false}) {
+        const ProfileDocument document = ProfileDocument::parse(utf16(text, little));
+        EXPECT_TRUE(document.utf16());
+        EXPECT_EQ(document.find("S", "k"), "caf\xC3\xA9") << little;
+        EXPECT_EQ(document.find("S", "clef"), "\xF0\x9D\x84\x9E") << "a surrogate pair";
+        EXPECT_EQ(document.find("S", "lone"), "\xEF\xBF\xBDx") << "an unpaired surrogate";
+    }
+    EXPECT_FALSE(ProfileDocument::parse("[S]\nk=v\n").utf16());
 }
 
 TEST(ProfileDocument, edits_that_change_nothing_say_so)

@@ -323,31 +323,6 @@ TEST_F(Profile, a_flush_that_cannot_write_fails_and_drops_its_changes)
     EXPECT_TRUE(flush_profile_files()) << "nothing is left pending";
 }
 
-TEST_F(Profile, a_call_series_reads_one_consistent_file)
-{
-    put("[S]\nk=one\n");
-    {
-        ProfileCallSeries series;
-        EXPECT_EQ(read_string("S", "k"), "one");
-        put("[S]\nk=three\n");
-        EXPECT_EQ(read_string("S", "k"), "one") << "the series keeps the file it first saw";
-    }
-    EXPECT_EQ(read_string("S", "k"), "three");
-}
-
-TEST_F(Profile, the_end_of_the_outermost_series_flushes)
-{
-    {
-        ProfileCallSeries outer;
-        {
-            ProfileCallSeries inner;
-            WritePrivateProfileString("S", "k", "v", ini);
-        }
-        EXPECT_FALSE(file_exists(ini_path())) << "an inner series does not flush";
-    }
-    EXPECT_EQ(read_file(ini_path()), "[S]\nk=v\n");
-}
-
 TEST_F(Profile, the_bare_name_follows_the_windows_directory_as_it_changes)
 {
     put("[S]\nk=first\n");
@@ -380,16 +355,96 @@ TEST_F(Profile, a_file_beyond_the_size_cap_is_refused_and_kept)
     EXPECT_EQ(info.st_size, beyond);
 }
 
-TEST_F(Profile, a_symbolic_link_is_read_through_and_replaced_never_followed_out)
+// A settings file that links to a managed dotfile is written through the link, as editors do:
+// the link stays, and the file at the end of its chain gets the new settings, replaced in its
+// own folder.
+TEST_F(Profile, a_symbolic_link_is_read_and_written_through)
 {
-    write_file(temp() / "elsewhere.ini", "[S]\nk=linked\n");
     make_folder(windir());
-    ASSERT_EQ(symlink((temp() / "elsewhere.ini").c_str(), ini_path().c_str()), 0);
-    EXPECT_EQ(read_string("S", "k"), "linked");
-    WritePrivateProfileString("S", "k", "own", ini);
-    ASSERT_TRUE(flush_profile_files());
-    EXPECT_EQ(read_file(temp() / "elsewhere.ini"), "[S]\nk=linked\n");
-    EXPECT_EQ(read_file(ini_path()), "[S]\nk=own\n");
+    make_folder(temp() / "dotfiles");
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // link -> what it names
+        std::string target;
+    } cases[] = {
+        {"absolute link", {{ini_path(), temp() / "dotfiles/a.ini"}}, temp() / "dotfiles/a.ini"},
+        {"relative link", {{ini_path(), "../../dotfiles/b.ini"}}, temp() / "dotfiles/b.ini"},
+        {"chain of two", {{ini_path(), temp() / "dotfiles/hop"}, {temp() / "dotfiles/hop", "c.ini"}},
+         temp() / "dotfiles/c.ini"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(ini_path());
+        for (const auto& [link, named] : c.links) {
+            std::filesystem::remove(link);
+            ASSERT_EQ(symlink(named.c_str(), link.c_str()), 0) << c.what;
+        }
+        write_file(c.target, "[S]\nk=linked\n");
+        EXPECT_EQ(read_string("S", "k"), "linked") << c.what;
+        WritePrivateProfileString("S", "k", "own", ini);
+        ASSERT_TRUE(flush_profile_files()) << c.what << ": " << profile_last_refusal();
+        EXPECT_EQ(read_file(c.target), "[S]\nk=own\n") << c.what;
+        for (const auto& [link, named] : c.links)
+            EXPECT_TRUE(std::filesystem::is_symlink(link)) << c.what << ": " << link;
+        for (const auto& entry : std::filesystem::directory_iterator(temp() / "dotfiles"))
+            EXPECT_NE(entry.path().extension(), ".tmp") << c.what << ": a temporary left";
+    }
+}
+
+TEST_F(Profile, a_link_to_a_missing_file_creates_it_and_a_loop_of_links_is_refused)
+{
+    make_folder(windir());
+    ASSERT_EQ(symlink((temp() / "made.ini").c_str(), ini_path().c_str()), 0);
+    WritePrivateProfileString("S", "k", "v", ini);
+    ASSERT_TRUE(flush_profile_files()) << profile_last_refusal();
+    EXPECT_EQ(read_file(temp() / "made.ini"), "[S]\nk=v\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(ini_path()));
+
+    std::filesystem::remove(ini_path());
+    ASSERT_EQ(symlink(ini_path().c_str(), ini_path().c_str()), 0);
+    const bool saved = WritePrivateProfileString("S", "k", "w", ini) && flush_profile_files();
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(std::filesystem::is_symlink(ini_path()));
+}
+
+// Blanks at either end of a value, and quotes around it, would be lost by the reader's
+// trimming and unquoting: such values are written in quotes and read back whole; others are
+// written as they are.
+TEST_F(Profile, values_that_reading_would_change_are_written_in_quotes)
+{
+    const struct {
+        const char* value;
+        const char* line;  // as written to the file
+    } cases[] = {
+        {"Z:\\pics\\sp ", "k=\"Z:\\pics\\sp \""},
+        {" lead", "k=\" lead\""},
+        {"tab\t", "k=\"tab\t\""},
+        {"\"quoted\"", "k=\"\"quoted\"\""},
+        {"'single'", "k=\"'single'\""},
+        {"plain value", "k=plain value"},
+        {"a\"b", "k=a\"b"},
+        {"", "k="},
+    };
+    for (const auto& c : cases) {
+        WritePrivateProfileString("S", "k", c.value, ini);
+        ASSERT_TRUE(flush_profile_files());
+        EXPECT_EQ(read_file(ini_path()), std::string("[S]\n") + c.line + "\n") << c.value;
+        EXPECT_EQ(read_string("S", "k"), c.value);
+    }
+}
+
+// After a save, a UTF-16 file would hold its old bytes and new ASCII lines: it is read, but a
+// save over it is refused with the reason, and the file stays as it was.
+TEST_F(Profile, a_utf16_file_is_read_but_never_written_over)
+{
+    const std::string utf16("\xFF\xFE[\0S\0]\0\n\0k\0=\0v\0\n\0", 20);
+    put(utf16);
+    EXPECT_EQ(read_string("S", "k"), "v");
+    WritePrivateProfileString("S", "k", "new", ini);
+    EXPECT_FALSE(flush_profile_files());
+    ASSERT_NE(profile_last_refusal(), nullptr);
+    EXPECT_NE(std::string(profile_last_refusal()).find("UTF-16"), std::string::npos);
+    EXPECT_EQ(read_file(ini_path()), utf16);
+    EXPECT_EQ(read_string("S", "k"), "v");
 }
 
 TEST_F(Profile, values_in_one_pair_of_matching_quotes_read_without_them)

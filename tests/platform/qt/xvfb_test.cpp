@@ -20,7 +20,7 @@ protected:
                                  environment_without({}), {Stream::captured, Stream::discarded}));
         ASSERT_TRUE(wait_until([&] { return server.output().find('\n') != std::string::npos; }))
             << "Xvfb did not start";
-        display = ":" + server.output().substr(0, server.output().find('\n'));
+        display = std::string(":").append(server.output(), 0, server.output().find('\n'));
     }
     void TearDown() override
     {
@@ -38,7 +38,7 @@ protected:
         // no session bus: blanking is held off through the X server itself
         environment["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=/nonexistent/bus";
         if (probe_waits)
-            environment["PROBE_WAIT"] = "1";
+            environment.insert_or_assign("PROBE_WAIT", std::string("1"));
         return environment;
     }
 
@@ -121,7 +121,10 @@ TEST_F(XvfbTest, display_that_goes_away_ends_the_program_with_a_reason)
     server.kill();
     const std::optional<int> status = probe.wait(std::chrono::seconds(20));
     EXPECT_FALSE(probe.running()) << "the program hung on a lost display";
-    EXPECT_NE(status.value_or(-1), 0) << probe.error_output();
-    EXPECT_NE(probe.error_output().find("X11 connection"), std::string::npos)
+    EXPECT_EQ(status.value_or(-1), 1) << probe.error_output();
+    // In the program's own words, not the toolkit's.
+    EXPECT_NE(probe.error_output().find("coverprobe: the display went away\n"), std::string::npos)
+        << probe.error_output();
+    EXPECT_EQ(probe.error_output().find("X11 connection"), std::string::npos)
         << probe.error_output();
 }

@@ -37,15 +37,15 @@ const ExpectedItem setup_items[] = {
     {1, "BUTTON", "OK", child | tabstop | 0x0001, 23, 158, 27, 14},  // BS_DEFPUSHBUTTON
     {2, "BUTTON", "CANCEL", child | tabstop, 120, 158, 34, 14},
     {110, "BUTTON", "Help", child | tabstop, 224, 158, 27, 14},
-    {102, "LISTBOX", "", child | border | vscroll | hscroll | 0x0001, 158, 71, 107, 82},  // LBS_NOTIFY
+    {102, "LISTBOX", "", child | border | tabstop | vscroll | hscroll | 0x0001, 158, 71, 107, 82},  // LBS_NOTIFY
     {0xFFFF, "STATIC", "Directory for Bitmaps:", child | group, 9, 2, 121, 8},
-    {111, "LISTBOX", "", child | border | vscroll | 0x0001, 9, 72, 81, 79},
+    {111, "LISTBOX", "", child | border | tabstop | vscroll | 0x0001, 9, 72, 81, 79},
     {114, "EDIT", "", child | border | tabstop, 143, 21, 22, 12},
     {0xFFFF, "STATIC", "Delay Time ", child | group, 99, 17, 37, 9},
     {0xFFFF, "STATIC", "(Seconds)", child | group, 99, 27, 31, 8},
     {0xFFFF, "STATIC", "Bitmaps in Directory:", child | group, 9, 60, 81, 8},
     {0xFFFF, "STATIC", "Current Selections:", child | group, 158, 57, 92, 8},
-    {108, "LISTBOX", "", child | border | vscroll | 0x0001, 9, 12, 82, 35},
+    {108, "LISTBOX", "", child | border | tabstop | vscroll | 0x0001, 9, 12, 82, 35},
     {150, "STATIC", "", child | group, 76, 48, 127, 8},
     {0xFFFF, "STATIC", "Current Directory:", child | group, 10, 48, 57, 8},
     {160, "BorBtn", "Button", child | 0x8000, 172, 3, 99, 47},

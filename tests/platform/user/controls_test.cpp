@@ -39,7 +39,7 @@ TEST_F(ControlsTest, list_rows_come_in_the_order_added_and_keep_their_bytes)
     row_centre(102, 3);  // the view knows every row
     EXPECT_EQ(list(102)->model()->index(1, 0).data().toString(), QStringLiteral("A.BMP"));
     EXPECT_EQ(list(102)->model()->index(2, 0).data().toString(),
-              QString::fromUtf8("caf\xc3\xa9 \xef\xbf\xbd.bmp"));  // shown as U+FFFD
+              QString::fromUtf8("caf\xc3\xa9 \\xFF.bmp"));  // the stray byte as its value
 
     EXPECT_EQ(add(105, "b"), 0);  // LBS_SORT: byte order
     EXPECT_EQ(add(105, "a"), 0);

@@ -24,7 +24,7 @@ BEGIN
     CONTROL "", 102, "LISTBOX", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY, 4, 20, 60, 40
     CONTROL "", 103, "EDIT", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT, 70, 20, 30, 12
     CONTROL "OK", 1, "BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 4, 100, 30, 14
-    CONTROL "CANCEL", 2, "BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 40, 100, 30, 14
+    CONTROL "CANCEL", 2, "BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 40, 100, 40, 14
     CONTROL "Label", -1, "STATIC", WS_CHILD | WS_VISIBLE | SS_LEFT, 70, 4, 50, 8
     CONTROL "", 150, "STATIC", WS_CHILD | WS_VISIBLE | SS_LEFT, 70, 40, 120, 8
     CONTROL "Button", 160, "BorBtn", WS_CHILD | WS_VISIBLE | 0x8000, 110, 50, 80, 40
@@ -82,7 +82,7 @@ TEST_F(DialogTest, controls_sit_in_dialog_units_of_the_desktop_font)
 
     const Placement placements[] = {
         {101, 4, 4, 40, 12}, {102, 4, 20, 60, 40}, {103, 70, 20, 30, 12},
-        {1, 4, 100, 30, 14}, {2, 40, 100, 30, 14}, {150, 70, 40, 120, 8}, {160, 110, 50, 80, 40},
+        {1, 4, 100, 30, 14}, {2, 40, 100, 40, 14}, {150, 70, 40, 120, 8}, {160, 110, 50, 80, 40},
     };
     for (const Placement& p : placements) {
         QWidget* control = widget(GetDlgItem(dialog, p.id));

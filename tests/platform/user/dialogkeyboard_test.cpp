@@ -2,6 +2,7 @@
 // Enter presses the button that looks default, arrows move within a group.
 #include "platform/user/dialogfixture.h"
 
+#include "platform/user/dlgdir.h"
 #include "platform/user/vkeys.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST_F(DialogKeyboardTest, enter_presses_the_button_that_looks_default)
     }
 }
 
-TEST_F(DialogKeyboardTest, arrows_move_within_the_group_and_wrap_tab_skips_the_list)
+TEST_F(DialogKeyboardTest, arrows_move_within_the_group_and_wrap_tab_visits_every_tab_stop)
 {
     struct Case {
         const char* what;
@@ -66,8 +67,11 @@ TEST_F(DialogKeyboardTest, arrows_move_within_the_group_and_wrap_tab_skips_the_l
         {"Down from Add", add, VK_DOWN, rem},
         {"Right from OK", ok, VK_RIGHT, cancel},
         {"Down from Help reaches the list", help, VK_DOWN, selections},
-        {"Tab from Help skips the list", help, VK_TAB, delay},
-        {"Tab from the delay field wraps to Add", delay, VK_TAB, add},
+        {"Tab from Help reaches the selection list", help, VK_TAB, selections},
+        {"Tab from the selection list reaches the bitmap list", selections, VK_TAB, files},
+        {"Tab from the bitmap list reaches the delay field", files, VK_TAB, delay},
+        {"Tab from the delay field reaches the directory list", delay, VK_TAB, directories},
+        {"Tab from the directory list wraps to Add", directories, VK_TAB, add},
     };
     for (const Case& c : cases) {
         SetFocus(item(c.from));
@@ -77,6 +81,8 @@ TEST_F(DialogKeyboardTest, arrows_move_within_the_group_and_wrap_tab_skips_the_l
     SetFocus(item(rem));
     ASSERT_TRUE(key(VK_TAB, true));
     EXPECT_EQ(focus_id(), add) << "Shift+Tab goes back";
+    ASSERT_TRUE(key(VK_TAB, true));
+    EXPECT_EQ(focus_id(), directories) << "Shift+Tab from Add wraps to the directory list";
 }
 
 TEST_F(DialogKeyboardTest, arrows_skip_disabled_and_hidden_controls)
@@ -123,7 +129,36 @@ TEST_F(DialogKeyboardTest, keyboard_only_add_all_then_remove_one_from_the_select
     EXPECT_EQ(codes_for(selections).back(), LBN_SELCHANGE);
     // Tab leaves the list for the next tab stop after it in template order.
     ASSERT_TRUE(key(VK_TAB));
-    EXPECT_EQ(focus_id(), delay);
+    EXPECT_EQ(focus_id(), files);
+}
+
+// Enter in the directory list opens the highlighted entry as a double click does; in every
+// other list, and in the directory list with nothing highlighted, it is not OK's either way.
+TEST_F(DialogKeyboardTest, enter_in_the_directory_list_opens_the_entry_instead_of_pressing_ok)
+{
+    ASSERT_TRUE(DlgDirList(m_dialog, nullptr, directories, 0, 0xC010));
+    ASSERT_GT(send(directories, LB_GETCOUNT), 0);
+    add_row(files, "A.BMP");
+    struct Case {
+        const char* what;
+        int list;
+        int highlighted;  // -1: none
+        std::vector<WORD> list_codes;  // after the focus came
+        bool ok_pressed;
+    };
+    const Case cases[] = {
+        {"directory list, a row highlighted", directories, 0, {LBN_DBLCLK}, false},
+        {"directory list, nothing highlighted", directories, -1, {}, false},
+        {"bitmap list", files, 0, {}, true},
+    };
+    for (const Case& c : cases) {
+        SetFocus(item(c.list));
+        send(c.list, LB_SETCURSEL, static_cast<WPARAM>(c.highlighted));
+        commands().clear();
+        EXPECT_TRUE(key(VK_RETURN)) << c.what;
+        EXPECT_EQ(codes_for(c.list), c.list_codes) << c.what;
+        EXPECT_EQ(codes_for(ok).size(), c.ok_pressed ? 1u : 0u) << c.what;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct UnitCase {
@@ -40,6 +42,35 @@ TEST(DialogUnits, average_width_rounds_over_fifty_two_letters)
     EXPECT_EQ(average_char_width(52 * 7 + 26), 8);
     EXPECT_EQ(average_char_width(0), 1);
     EXPECT_EQ(average_char_width(-5), 1);
+}
+
+// A push button too narrow for its text in the desktop's font widens the dialog's units until
+// the text, its frame and a margin of half a character each side fit; one that fits keeps them.
+TEST(DialogUnits, a_push_button_too_narrow_for_its_text_widens_the_units)
+{
+    const struct {
+        const char* what;
+        int char_width;
+        int cx;
+        int text_width;
+        int expected;
+    } cases[] = {
+        {"fits with room", 7, 38, 40, 7},            // 66 pixels for 40 + 2 x (2 + 3)
+        {"fits exactly", 7, 40, 60, 7},              // 70 for 60 + 10
+        {"one pixel short", 7, 40, 61, 8},           // 71 wanted: 8 gives 80
+        {"the old font's button", 7, 38, 62, 8},     // 72 wanted of 66: 76 at 8
+        {"small font, margin of two", 3, 40, 20, 3}, // 30 for 20 + 2 x (2 + 2)
+        {"no text", 7, 38, 0, 7},
+        {"no width", 7, 0, 50, 7},
+    };
+    for (const auto& c : cases) {
+        const int width = char_width_for_button(c.char_width, c.cx, c.text_width);
+        EXPECT_EQ(width, c.expected) << c.what;
+        if (c.cx > 0 && c.text_width > 0) {
+            const RECT r = dialog_units_to_pixels(0, 0, c.cx, 10, DialogBaseUnits{width, 16});
+            EXPECT_GE(r.right - r.left, c.text_width + 4 + 2 * std::max(2, c.char_width / 2)) << c.what;
+        }
+    }
 }
 
 }  // namespace

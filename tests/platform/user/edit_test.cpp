@@ -61,7 +61,7 @@ TEST_F(EditTest, typing_is_en_change_and_moves_the_selection)
 TEST_F(EditTest, tabbing_in_selects_all)
 {
     SetDlgItemText(m_dialog, delay, "30");
-    SetFocus(item(help));
+    SetFocus(item(files));
     ASSERT_TRUE(key(VK_TAB));
     ASSERT_EQ(focus_id(), delay);
     EXPECT_EQ(send(delay, EM_GETSEL), MAKELONG(0, 2));

@@ -158,8 +158,8 @@ TEST_F(ListBoxTest, appends_mixed_with_other_changes_keep_rows_selection_and_vie
         EXPECT_EQ(rows(c.id), c.rows) << c.what;
         EXPECT_EQ(send(c.id, LB_GETCURSEL), c.selection) << c.what;
         std::vector<QString> expected;
-        for (const std::string& row : c.rows)
-            expected.push_back(QString::fromUtf8(row));
+        for (const std::string& row : c.rows)  // a byte that is no UTF-8 shows as its value
+            expected.push_back(row == "\xff" ? QStringLiteral("\\xFF") : QString::fromUtf8(row));
         EXPECT_EQ(shown(c.id, static_cast<int>(c.rows.size())), expected) << c.what;
         EXPECT_EQ(ModelChecks::failures(), std::vector<std::string>{}) << c.what;
     }
@@ -250,6 +250,49 @@ TEST_F(ListBoxTest, rows_appended_to_a_shown_list_reach_the_screen_with_no_other
     // Only waiting here, no event of ours: the view must learn of the rows by itself.
     ASSERT_TRUE(pump_until([&] { return view->model()->rowCount() == 5; }));
     EXPECT_TRUE(has_dark_pixels(view->viewport()->grab().toImage()));
+}
+
+// Pixels of `colour` down the left edge of `box` (where the focus mark runs and no text is).
+int marks_down_the_left(const QImage& image, const QRect& box, QRgb colour)
+{
+    int found = 0;
+    for (int y = std::max(box.top(), 0); y <= std::min(box.bottom(), image.height() - 1); ++y)
+        found += (image.pixel(box.left(), y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return found;
+}
+
+TEST_F(ListBoxTest, the_focus_is_drawn_round_the_selected_row_or_inside_an_empty_frame)
+{
+    struct Case {
+        const char* what;
+        int rows;
+        int selection;  // -1: none
+        int marked;     // the row that should carry the mark; -1: the whole inside
+    };
+    const Case cases[] = {
+        {"empty list", 0, -1, -1},
+        {"rows, none selected: the top row", 3, -1, 0},
+        {"the selected row", 3, 1, 1},
+    };
+    QListView* view = list(unsorted);
+    for (const Case& c : cases) {
+        send(unsorted, LB_RESETCONTENT);
+        append_names(unsorted, 0, c.rows);
+        send(unsorted, LB_SETCURSEL, static_cast<WPARAM>(c.selection));
+        ASSERT_TRUE(pump_until([&] { return view->model()->rowCount() == c.rows; })) << c.what;
+        const QRect box = c.marked < 0 ? view->viewport()->rect()
+                                       : view->visualRect(view->model()->index(c.marked, 0));
+        const QRgb colour = view->palette().color(c.marked == c.selection && c.marked >= 0
+                                                      ? QPalette::HighlightedText : QPalette::Text).rgb();
+        SetFocus(GetDlgItem(m_dialog, 104));
+        ASSERT_TRUE(pump_until([&] { return !view->hasFocus(); })) << c.what;
+        EXPECT_EQ(marks_down_the_left(view->viewport()->grab().toImage(), box, colour), 0) << c.what;
+        SetFocus(GetDlgItem(m_dialog, unsorted));
+        ASSERT_TRUE(pump_until([&] { return view->hasFocus(); })) << c.what;
+        EXPECT_GE(marks_down_the_left(view->viewport()->grab().toImage(), box, colour),
+                  box.height() / 3) << c.what;  // dotted: every other pixel
+        EXPECT_EQ(send(unsorted, LB_GETCURSEL), c.selection) << c.what << ": the focus selected a row";
+    }
 }
 
 }  // namespace

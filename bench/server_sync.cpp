@@ -1,4 +1,4 @@
-#include "platform/qt/server_sync.h"
+#include "bench/server_sync.h"
 
 #include "platform/qt/x11connection.h"
 
@@ -8,13 +8,11 @@
 #include <cstdlib>
 #include <xcb/xcb.h>
 
-namespace screen {
-
 bool sync_with_server()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    xcb_connection_t* connection = x11_connection();
+    xcb_connection_t* connection = screen::x11_connection();
     if (!connection)
         return false;
     // Any request with a reply will do: the reply comes after everything sent before it.
@@ -23,5 +21,3 @@ bool sync_with_server()
     std::free(reply);
     return reply != nullptr;
 }
-
-}  // namespace screen

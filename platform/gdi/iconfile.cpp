@@ -1,4 +1,4 @@
-#include "platform/qt/iconfile.h"
+#include "platform/gdi/iconfile.h"
 
 #include "platform/gdi/bmpformat.h"
 #include "platform/gdi/dib_decode.h"

@@ -1,6 +1,6 @@
 // Icon and cursor images decoded by our own reader draw as Qt's ICO reader draws them: the
 // programs' own art and a table of depths, sizes, masks and alpha. Broken images are refused.
-#include "platform/qt/iconfile.h"
+#include "platform/gdi/iconfile.h"
 
 #include <QImage>
 
