@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -39,20 +40,50 @@ int caption_distance(const QRect& label, const QRect& control)
     return INT_MAX;
 }
 
-QString caption_for(const QWidget& control, const std::vector<QWidget*>& in_order)
+// The labels heading `control`: the nearest one, and with a label to its left the others
+// stacked in the same column beside the control's rows ("Delay Time " over "(Seconds)").
+std::vector<QLabel*> captions_for(const QWidget& control, const std::vector<QWidget*>& in_order)
 {
-    const QLabel* best = nullptr;
+    QLabel* best = nullptr;
     int best_distance = INT_MAX;
     for (QWidget* other : in_order) {
         if (!is_caption(other))
             continue;
         const int distance = caption_distance(other->geometry(), control.geometry());
         if (distance < best_distance) {  // strict: the earlier of two as near stays
-            best = qobject_cast<const QLabel*>(other);
+            best = qobject_cast<QLabel*>(other);
             best_distance = distance;
         }
     }
-    return best ? best->text().trimmed() : QString();
+    if (best == nullptr)
+        return {};
+    std::vector<QLabel*> found{best};
+    const QRect area = control.geometry();
+    const bool beside = best->geometry().right() <= area.left() + 2;
+    for (QWidget* other : in_order) {
+        auto* label = qobject_cast<QLabel*>(other);
+        if (!beside || label == nullptr || label == best || !is_caption(label)
+            || label->geometry().left() != best->geometry().left()
+            || caption_distance(label->geometry(), area) == INT_MAX)
+            continue;
+        found.push_back(label);
+    }
+    std::sort(found.begin(), found.end(), [](const QLabel* a, const QLabel* b) {
+        return a->geometry().top() < b->geometry().top();
+    });
+    return found;
+}
+
+// Names `control` after its labels and makes them its labels for assistive technologies:
+// Qt reports a label whose buddy is the control as labelling it.
+void caption(QWidget* control, const std::vector<QWidget*>& in_order)
+{
+    QStringList words;
+    for (QLabel* label : captions_for(*control, in_order)) {
+        words << label->text().trimmed();
+        label->setBuddy(control);
+    }
+    control->setAccessibleName(words.join(QLatin1Char(' ')));
 }
 
 }  // namespace
@@ -69,7 +100,7 @@ void name_dialog_controls(HWND dialog)
     }
     for (QWidget* control : in_order) {
         if (needs_caption(control))
-            control->setAccessibleName(caption_for(*control, in_order));
+            caption(control, in_order);
         else if (control->objectName() == QLatin1String("BorBtnBitmap"))
             control->setAccessibleName(surface->window()->windowTitle());
     }

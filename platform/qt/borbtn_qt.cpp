@@ -4,11 +4,16 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace {
 
-// The picture-only form: a label that never takes the focus or a click.
+// The picture-only form: a label that never takes the focus or a click. On a scaled screen
+// each picture pixel becomes a whole block of device pixels, the dialog's whole-number
+// factor, with no smoothing: the picture keeps its own colours and its sharp edges.
 class PictureLabel : public QLabel {
 public:
     explicit PictureLabel(QWidget* parent) : QLabel(parent)
@@ -17,6 +22,31 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setObjectName(QStringLiteral("BorBtnBitmap"));
     }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QPixmap picture = pixmap();
+        if (picture.isNull())
+            return;
+        const int factor = std::max(1, static_cast<int>(devicePixelRatioF()));
+        if (m_scaled.isNull() || m_factor != factor || m_source != picture.cacheKey()) {
+            m_scaled = QPixmap::fromImage(picture.toImage().scaled(
+                picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            m_scaled.setDevicePixelRatio(factor);
+            m_factor = factor;
+            m_source = picture.cacheKey();
+        }
+        const QPoint at((width() - picture.width()) / 2, (height() - picture.height()) / 2);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawPixmap(at, m_scaled);
+    }
+
+private:
+    QPixmap m_scaled;
+    int m_factor = 0;
+    qint64 m_source = 0;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/qt/control_qt.h"
+#include "platform/qt/accessible_list.h"
 #include "platform/qt/fixedsize.h"
 
 #include "platform/qt/textfit.h"
@@ -67,6 +68,7 @@ void route_dialog_keys(QWidget* widget, HWND control)
 
 void register_control_widgets()
 {
+    screen::install_accessible_factory();
     screen::register_widget_factory("BUTTON", make_push_button);
     screen::register_widget_factory("LISTBOX", make_list_box);
     screen::register_widget_factory("EDIT", make_edit);
@@ -94,6 +96,7 @@ void finish_dialog_frame(HWND dialog)
     if (widget == nullptr)
         return;
     screen::hold_fixed_size(widget, widget->size());
+    widget->setProperty(screen::dialog_window_property, true);
     route_dialog_keys(widget, dialog);
     screen::fit_static_texts(dialog);
 }

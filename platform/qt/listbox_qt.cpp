@@ -171,6 +171,30 @@ void ListBoxWidget::changeEvent(QEvent* event)
     }
 }
 
+int ListBoxWidget::row_count()
+{
+    announce_rows();
+    return m_rows->rowCount();
+}
+
+QString ListBoxWidget::row_text(int row, int role)
+{
+    return row >= 0 && row < row_count() ? m_rows->index(row).data(role).toString() : QString();
+}
+
+int ListBoxWidget::selected_row() const { return m_state ? m_state->selection : -1; }
+
+QRect ListBoxWidget::row_rect(int row)
+{
+    return row >= 0 && row < row_count() ? visualRect(m_rows->index(row)) : QRect();
+}
+
+void ListBoxWidget::choose_row(int row, bool open)
+{
+    if (m_state != nullptr && row >= 0 && row < row_count())
+        winuser::report_list_click(m_control, row, open);
+}
+
 void ListBoxWidget::detach()
 {
     Applying applying(m_applying);
@@ -253,7 +277,24 @@ void ListBoxWidget::focusOutEvent(QFocusEvent* event)
 bool ListBoxWidget::event(QEvent* event)
 {
     announce_rows();
-    return event->type() == announce_event || QListView::event(event);
+    if (event->type() == announce_event)
+        return true;
+    const bool handled = QListView::event(event);
+    if (event->type() == QEvent::Paint)
+        paint_spare_room();
+    return handled;
+}
+
+// The room below the last whole row looks like the rows' own background, not like the frame.
+void ListBoxWidget::paint_spare_room()
+{
+    const int spare = viewportMargins().bottom();
+    if (spare <= 0)
+        return;
+    const QRect rows = viewport()->geometry();
+    QPainter painter(this);
+    painter.fillRect(QRect(rows.left(), rows.bottom() + 1, rows.width(), spare),
+                     viewport()->palette().brush(viewport()->backgroundRole()));
 }
 
 bool ListBoxWidget::viewportEvent(QEvent* event)

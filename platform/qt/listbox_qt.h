@@ -39,6 +39,13 @@ public:
     int row_extent() const;  // the width every row is laid out in: the widest row's
     bool is_cut(const std::string& row) const;  // wider than the list shows
 
+    // For assistive technologies: the rows as shown, and a row chosen as the mouse would.
+    int row_count();
+    QString row_text(int row, int role = Qt::DisplayRole);  // a role of the rows' model
+    int selected_row() const;
+    QRect row_rect(int row);            // in the viewport's coordinates
+    void choose_row(int row, bool open);  // a click, or with `open` a double click
+
 protected:
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -60,6 +67,7 @@ private:
     int text_margin() const;
     void widths_changed(int widest_before);
     void keep_whole_rows();
+    void paint_spare_room();
     void draw_focus();
 
     ListRows* m_rows = nullptr;  // a child object; null only while it is being made

@@ -1,4 +1,5 @@
 #include "platform/qt/coverwindows.h"
+#include "platform/qt/inputblock.h"
 #include "platform/qt/nativerecord.h"
 #include "platform/qt/qtstrings.h"
 #include "platform/qt/qtwindows.h"
@@ -7,6 +8,7 @@
 #include "platform/user/screenevents.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -122,8 +124,10 @@ std::unique_ptr<port::NativeWindow> native_create(const NativeSpec& spec)
             surface->hold_until_presented();
     }
     widget->setGeometry(to_qrect(spec.rect));
-    if (spec.style & WS_DISABLED)
+    if ((spec.style & WS_DISABLED) && parent != nullptr)
         widget->setEnabled(false);
+    else if (spec.style & WS_DISABLED)
+        block_window_input(widget, true);
     auto native = std::make_unique<NativeRecord>();
     native->widget = widget;
     return native;
@@ -158,9 +162,12 @@ void native_show(HWND hwnd, NativeShow how)
     case NativeShow::maximized: widget->showMaximized(); break;
     case NativeShow::covering:
         // sized by us, so it covers the screen with or without a window manager
-        widget->setGeometry(to_qrect(screen_geometry()));
-        if (auto* surface = qobject_cast<SurfaceWidget*>(widget))
+        if (QScreen* primary = QGuiApplication::primaryScreen())
+            widget->setGeometry(primary->geometry());
+        if (auto* surface = qobject_cast<SurfaceWidget*>(widget)) {
+            surface->use_whole_device_pixels();
             surface->present_directly();
+        }
         widget->showFullScreen();
         cover_other_screens(hwnd);
         break;
@@ -171,7 +178,11 @@ void native_show(HWND hwnd, NativeShow how)
 
 void native_set_geometry(HWND hwnd, RECT rect)
 {
-    if (QWidget* widget = widget_for(hwnd))
+    QWidget* widget = widget_for(hwnd);
+    auto* surface = qobject_cast<SurfaceWidget*>(widget);
+    if (surface != nullptr && surface->uses_whole_device_pixels())
+        return;  // a covering window lies where its monitor is (coverwindows.h)
+    if (widget != nullptr)
         widget->setGeometry(to_qrect(rect));
 }
 
@@ -184,7 +195,13 @@ void native_set_title(HWND hwnd, const char* text)
 
 void native_set_enabled(HWND hwnd, bool enabled)
 {
-    if (QWidget* widget = widget_for(hwnd))
+    QWidget* widget = widget_for(hwnd);
+    if (widget == nullptr)
+        return;
+    // A disabled window keeps its look; a disabled control greys as it always did.
+    if (widget->isWindow())
+        block_window_input(widget, !enabled);
+    else
         widget->setEnabled(enabled);
 }
 

@@ -1,5 +1,6 @@
 // The built setup program under a private X server, driven by the keyboard alone.
 #include "support/process.h"
+#include "support/testuser.h"
 #include "support/programfixture.h"
 #include "support/xserver.h"
 #include "support/files.h"
@@ -316,6 +317,80 @@ TEST_F(SetupProgram, ok_after_a_failed_save_tries_again)
     EXPECT_EQ(*status, 0) << setup.error_output();
     EXPECT_NE(read_file(ini()).find("[NumberSelected]\nfiles=0\n"), std::string::npos)
         << read_file(ini());
+}
+
+// A folder that loops back through a link is refused with a box, by the keyboard alone, and the
+// lists stay; names with "_", "&", "=", "[" and bytes that are no UTF-8 are stored unchanged.
+TEST_F(SetupProgram, a_looping_folder_says_why_and_odd_names_are_stored_as_they_are)
+{
+    std::filesystem::create_directory_symlink(windows_dir(), windows_dir() + "/LOOP");
+    for (const char* name : {"A_B.BMP", "R&D.BMP", "X=Y.BMP", "[Z].BMP", "caf\xe9.bmp"})
+        write_file(windows_dir() + "/" + name, "BM");
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    ASSERT_TRUE(start(x)) << setup.error_output();
+    // From "Add ->" ten Tabs reach the directory list; Down picks [LOOP], Enter enters it.
+    std::vector<std::string> keys = {"key", "--delay", "50"};
+    keys.insert(keys.end(), 10, "Tab");
+    keys.insert(keys.end(), {"Down", "Return"});
+    ASSERT_TRUE(x.xdotool(keys));
+    ASSERT_TRUE(focus(x, "Folder Not Opened")) << "no word of the looping folder";
+    ASSERT_TRUE(x.xdotool({"key", "Return"}));
+    ASSERT_TRUE(wait_until([&] { return !mapped(x, "Folder Not Opened"); }, 30s));
+    ASSERT_TRUE(setup.running()) << setup.error_output();
+    ASSERT_TRUE(focus(x, "Tavrin Setup"));
+    // Back in the list: Tab to "Add ->", on to "Add All ->", then to OK.
+    ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Tab", "Return", "Tab", "Tab",
+                           "Return"}));
+    const auto status = setup.wait(30s);
+    ASSERT_TRUE(status.has_value()) << "the dialog is still open";
+    EXPECT_EQ(*status, 0) << setup.error_output();
+    const std::vector<std::string> names = {"ALPS.BMP", "A_B.BMP", "BEACH.BMP", "CITY.bmp",
+                                            "R&D.BMP", "X=Y.BMP", "[Z].BMP", "caf\xe9.bmp"};
+    std::vector<std::string> expected = {"[SearchPath]", "Direc=C:\\windows", "[DelayTime]",
+                                         "Time=15", "[NumberSelected]", "files=8",
+                                         "[CurrentPictures]"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        expected.push_back("Pic" + std::to_string(i) + "=C:\\windows\\" + names[i]);
+    EXPECT_EQ(lines(read_file(ini())), expected);
+}
+
+// An ordinary user double-clicks, by the keyboard, a folder it may not read: a box says so and
+// the lists stay where they were (as root every folder can be read, so the program runs as the
+// tests' own ordinary user).
+TEST_F(SetupProgram, a_folder_the_user_may_not_read_says_why)
+{
+    make_folder(windows_dir() + "/LOCKED");
+    write_file(windows_dir() + "/LOCKED/INSIDE.BMP", "BM");
+    const TestUser& user = TestUser::get();
+    ASSERT_TRUE(user.ok()) << user.why();
+    ASSERT_TRUE(user.own(temp.path()));
+    ASSERT_EQ(chmod((windows_dir() + "/LOCKED").c_str(), 0), 0);
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    ASSERT_TRUE(setup.start({build_dir() + "/bin/tavrcfg"}, environment(x.display()),
+                            {Stream::captured, Stream::captured}, &user));
+    ASSERT_TRUE(focus(x, "Tavrin Setup") && x.settled()) << setup.error_output();
+    // Ten Tabs to the directory list, Down to [LOCKED], Enter to go in.
+    std::vector<std::string> keys = {"key", "--delay", "50"};
+    keys.insert(keys.end(), 10, "Tab");
+    keys.insert(keys.end(), {"Down", "Return"});
+    ASSERT_TRUE(x.xdotool(keys));
+    ASSERT_TRUE(focus(x, "Folder Not Opened")) << "no word of the unreadable folder";
+    ASSERT_TRUE(x.xdotool({"key", "Return"}));
+    ASSERT_TRUE(wait_until([&] { return !mapped(x, "Folder Not Opened"); }, 30s));
+    ASSERT_TRUE(focus(x, "Tavrin Setup"));
+    // Still on C:\windows: Add All takes its bitmaps, not the locked folder's.
+    ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Tab", "Return", "Tab", "Tab",
+                           "Return"}));
+    const auto status = setup.wait(30s);
+    chmod((windows_dir() + "/LOCKED").c_str(), 0755);  // ignored on purpose: only for clean-up
+    ASSERT_TRUE(status.has_value()) << "the dialog is still open";
+    EXPECT_EQ(*status, 0) << setup.error_output();
+    const std::string stored = read_file(ini());
+    EXPECT_NE(stored.find("Direc=C:\\windows\n"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("Pic0=C:\\windows\\ALPS.BMP\n"), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("INSIDE"), std::string::npos) << stored;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QtMath>
 #include <QScreen>
+#include <QSet>
 #include <QWindow>
 
 #include <cstdio>
@@ -220,6 +221,56 @@ void check_push_buttons(const std::vector<QWidget*>& controls, const Shot& shot)
     }
 }
 
+// The title picture drawn as its own 16 colours: scaled by whole device pixels, never smoothed.
+void check_title_picture(const std::vector<QWidget*>& controls, const Shot& shot, const QImage& image)
+{
+    for (QWidget* w : controls) {
+        auto* title = qobject_cast<QLabel*>(w);
+        if (title == nullptr || title->objectName() != QLatin1String("BorBtnBitmap"))
+            continue;
+        const QSize size = title->pixmap().size();
+        const QRect picture(title->x() + (title->width() - size.width()) / 2,
+                            title->y() + (title->height() - size.height()) / 2, size.width(),
+                            size.height());
+        const QRect d = shot.device(picture);
+        QSet<QRgb> colours;
+        for (int y = d.top(); y <= d.bottom(); ++y)
+            for (int x = d.left(); x <= d.right(); ++x)
+                colours.insert(image.pixel(x, y));
+        std::printf("title picture: %lld colours\n", static_cast<long long>(colours.size()));
+        if (colours.size() > 16)
+            fail(title, "title picture smoothed: " + std::to_string(colours.size()) + " colours");
+        return;
+    }
+    fail(nullptr, "no title picture");
+}
+
+// Every visible row of every list drawn whole from top to bottom: an underscore or a
+// descender cut off by the row below or by the frame shows less ink than the text has.
+void check_list_rows(const std::vector<QWidget*>& controls, const Shot& shot)
+{
+    for (QWidget* w : controls) {
+        auto* list = qobject_cast<QAbstractItemView*>(w);
+        if (list == nullptr)
+            continue;
+        const int px = std::max(1, qRound(list->devicePixelRatioF()));
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            const QRect in_view = list->visualRect(index) & list->viewport()->rect();
+            if (in_view.height() < list->visualRect(index).height())
+                continue;  // not wholly in view
+            const QPoint origin = list->viewport()->mapTo(list->window(), in_view.topLeft());
+            const QRect d = shot.device(QRect(origin, in_view.size()));
+            const QString text = index.data().toString();
+            const QSize shown = shot.ink_box(d).size();
+            const QSize whole = free_ink(text, list->font(), list->devicePixelRatioF());
+            if (shown.height() < whole.height() - px)
+                fail(list, "row \"" + text.toStdString() + "\" cut: " + std::to_string(shown.height())
+                               + " of its " + std::to_string(whole.height()) + " pixels high");
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -265,6 +316,8 @@ int main(int argc, char** argv)
     for (QWidget* w : controls)
         check_control(w, *dialog, controls, pixels);
     check_push_buttons(controls, pixels);
+    check_title_picture(controls, pixels, shot);
+    check_list_rows(controls, pixels);
     std::printf("%zu controls, %d faults\n", controls.size(), failures);
     return failures == 0 ? 0 : 1;
 }

@@ -16,12 +16,16 @@ using namespace std::chrono_literals;
 struct Resolution {
     int dpi;
     bool by_resource;  // Xft.dpi on the server, else QT_FONT_DPI in the environment
+    int scale = 1;     // QT_SCALE_FACTOR: device pixels a pixel
 };
 
-void PrintTo(const Resolution& r, std::ostream* out)
+std::string name_of(const Resolution& r)
 {
-    *out << r.dpi << (r.by_resource ? " dpi by Xft.dpi" : " dpi by QT_FONT_DPI");
+    return std::to_string(r.dpi) + (r.by_resource ? "_xft" : "_qt_font_dpi")
+        + (r.scale > 1 ? "_scale_" + std::to_string(r.scale) : "");
 }
+
+void PrintTo(const Resolution& r, std::ostream* out) { *out << name_of(r); }
 
 class DialogAtResolution : public ProgramFixture, public ::testing::WithParamInterface<Resolution> {
 protected:
@@ -29,10 +33,14 @@ protected:
     {
         ProgramFixture::SetUp();
         make_folder(windows_dir() + "/PICTURES");
-        for (const char* name : {"AURORA.BMP", "MOUNTAIN.BMP", "SEA.BMP"})
+        for (const char* name : {"AURORA.BMP", "MOUNTAIN.BMP", "SEA.BMP", "A_B&C.BMP", "caf\xe9.bmp",
+                                 "A_RATHER_LONG_NAME_OF_A_PICTURE.BMP"})
             write_file(windows_dir() + "/" + name, "BM");
+        // Rows with an underscore, an ampersand, a byte that is no UTF-8 and a long name.
         write_file(ini(), "[SearchPath]\nDirec=c:\\windows\n[DelayTime]\nTime=15\n[NumberSelected]\n"
-                          "files=1\n[CurrentPictures]\nPic0=c:\\windows\\SEA.BMP\n");
+                          "files=4\n[CurrentPictures]\nPic0=c:\\windows\\SEA.BMP\n"
+                          "Pic1=c:\\windows\\A_B&C.BMP\nPic2=c:\\windows\\caf\xe9.bmp\n"
+                          "Pic3=c:\\windows\\A_RATHER_LONG_NAME_OF_A_PICTURE.BMP\n");
     }
 };
 
@@ -47,26 +55,26 @@ TEST_P(DialogAtResolution, every_frame_is_whole_and_every_text_fits)
         ASSERT_TRUE(set_resources(x.display(), "Xft.dpi:\t" + std::to_string(r.dpi) + "\n"));
     else
         env["QT_FONT_DPI"] = std::to_string(r.dpi);
+    if (r.scale > 1)
+        env["QT_SCALE_FACTOR"] = std::to_string(r.scale);
     const std::string shots = build_dir() + "/tests/screenshots";
     make_folder(shots);
-    const std::string shot = shots + "/setup_dialog_" + std::to_string(r.dpi)
-        + (r.by_resource ? "_xft" : "_qt_font_dpi") + ".png";
+    const std::string shot = shots + "/setup_dialog_" + name_of(r) + ".png";
     const RunResult probe = run({test_bin_folder() + "/dialogdpi_probe", shot}, env, 60s);
     ASSERT_TRUE(probe.finished) << probe.err;
     EXPECT_EQ(probe.exit_code, 0) << probe.out << probe.err;
     EXPECT_TRUE(file_exists(shot));
     // The text really is at that resolution: the probe reports it.
-    EXPECT_NE(probe.out.find("dpi " + std::to_string(r.dpi)), std::string::npos) << probe.out;
+    EXPECT_NE(probe.out.find("dpi " + std::to_string(r.dpi * r.scale)), std::string::npos)
+        << probe.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, DialogAtResolution,
                          ::testing::Values(Resolution{96, true}, Resolution{120, true},
                                            Resolution{144, true}, Resolution{192, true},
                                            Resolution{96, false}, Resolution{120, false},
-                                           Resolution{144, false}, Resolution{192, false}),
-                         [](const auto& param_info) {
-                             return std::to_string(param_info.param.dpi)
-                                 + (param_info.param.by_resource ? "_xft" : "_qt_font_dpi");
-                         });
+                                           Resolution{144, false}, Resolution{192, false},
+                                           Resolution{96, false, 2}),
+                         [](const auto& param_info) { return name_of(param_info.param); });
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QAccessibleInterface>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -86,7 +90,7 @@ TEST_F(SetupView, every_control_is_named_for_a_screen_reader)
         {selections, QAccessible::List, "Current Selections:"},
         {bitmaps, QAccessible::List, "Bitmaps in Directory:"},
         {directories, QAccessible::List, "Directory for Bitmaps:"},
-        {delay_field, QAccessible::EditableText, "Delay Time"},
+        {delay_field, QAccessible::EditableText, "Delay Time (Seconds)"},  // both its labels
         {current_directory, QAccessible::StaticText, "C:\\windows"},
         {160, QAccessible::Graphic, "Tavrin Setup"},  // the picture, by the dialog's caption
     };
@@ -101,6 +105,7 @@ TEST_F(SetupView, every_control_is_named_for_a_screen_reader)
     // Walking the dialog as a screen reader does reaches every control, each with a name.
     QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(screen::widget_for(hwnd));
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
     EXPECT_EQ(dialog->childCount(), 19);
     for (int i = 0; i < dialog->childCount(); ++i) {
         QAccessibleInterface* child = dialog->child(i);
@@ -240,6 +245,49 @@ TEST_F(SetupView, every_list_shows_whole_rows_only)
         // Not one pixel of the last whole row is hidden under the scroll bar or the frame.
         EXPECT_GE(list->viewport()->height() / row_height, 1) << id;
     }
+}
+
+// Behind a modal message box the dialog looks as before, title picture included, and takes no
+// click: the box over a folder that cannot be entered.
+TEST_F(SetupView, behind_a_message_box_the_dialog_keeps_its_colours_and_takes_no_click)
+{
+    add_picture("A.BMP", "BM");
+    make_folder(windows_dir() + "/gone");
+    open();
+    select(bitmaps, 0);
+    QWidget* title = view(160);
+    QWidget* add = view(add_button);
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(add, nullptr);
+    const QImage title_before = title->grab().toImage();
+    QImage title_during;
+    bool add_enabled = false;
+    bool dialog_enabled = true;
+    bool seen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || seen)
+            return;
+        seen = true;
+        title_during = title->grab().toImage();
+        add_enabled = add->isEnabled();
+        dialog_enabled = IsWindowEnabled(hwnd);
+        QTest::mouseClick(add, Qt::LeftButton);  // blocked: nothing is added
+        box->accept();
+    });
+    poll.start(20);
+    std::filesystem::remove(windows_dir() + "/gone");  // gone between the listing and the click
+    double_click_directory("[gone]");
+    poll.stop();
+    ASSERT_TRUE(seen) << "no message box";
+    EXPECT_FALSE(dialog_enabled) << "the dialog took input behind the box";
+    EXPECT_TRUE(add_enabled) << "the dialog's controls were greyed";
+    EXPECT_EQ(title_during, title_before) << "the title picture changed its colours";
+    EXPECT_TRUE(rows(selections).empty()) << "a click reached Add -> behind the box";
+    EXPECT_TRUE(IsWindowEnabled(hwnd));
+    click(add_button);
+    EXPECT_EQ(rows(selections).size(), 1u) << "the dialog takes clicks again";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/user/message.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QListView>
@@ -293,6 +294,40 @@ TEST_F(ListBoxTest, the_focus_is_drawn_round_the_selected_row_or_inside_an_empty
                   box.height() / 3) << c.what;  // dotted: every other pixel
         EXPECT_EQ(send(unsorted, LB_GETCURSEL), c.selection) << c.what << ": the focus selected a row";
     }
+}
+
+// A screen reader's way into the list: a row's Toggle action and the table's row selection
+// choose the row as a click does (the dialog hears LBN_SELCHANGE), and a row cut at the edge
+// describes itself by its whole text.
+TEST_F(ListBoxTest, rows_for_a_screen_reader_are_chosen_as_a_click_chooses_them)
+{
+    const std::string wide(300, 'W');
+    for (const std::string& text : {std::string("short"), wide, std::string("last")})
+        text_message(unsorted, LB_ADDSTRING, 0, text);
+    QListView* view = list(unsorted);
+    ASSERT_TRUE(pump_until([&] { return view->model()->rowCount() == 3; }));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(face, nullptr);
+    ASSERT_EQ(face->childCount(), 3);
+    EXPECT_EQ(face->child(1)->text(QAccessible::Name), QString::fromStdString(wide));
+    EXPECT_EQ(face->child(1)->text(QAccessible::Description), QString::fromStdString(wide));
+    EXPECT_TRUE(face->child(0)->text(QAccessible::Description).isEmpty());  // shown whole
+
+    Recorder::get().clear();
+    QAccessibleActionInterface* action = face->child(1)->actionInterface();
+    ASSERT_NE(action, nullptr);
+    action->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(send(unsorted, LB_GETCURSEL), 1);
+    EXPECT_EQ(codes_for(unsorted), std::vector<WORD>{LBN_SELCHANGE});
+    EXPECT_TRUE(face->child(1)->state().selected);
+
+    QAccessibleTableInterface* table = face->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->selectRow(2));
+    EXPECT_EQ(send(unsorted, LB_GETCURSEL), 2);
+    EXPECT_EQ(table->selectedRows(), QList<int>{2});
+    EXPECT_FALSE(table->isRowSelected(1));
+    EXPECT_FALSE(table->selectRow(3));  // past the last row
 }
 
 }  // namespace

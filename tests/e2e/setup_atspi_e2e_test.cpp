@@ -1,0 +1,63 @@
+// The built setup program as a screen reader meets it: a Python client of the real AT-SPI
+// bus (pyatspi, in a session bus of its own) reads the dialog's tree and works its controls
+// through their actions; the settings file says what came of it.
+#include "support/files.h"
+#include "support/process.h"
+#include "support/programfixture.h"
+#include "support/xserver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class SetupOverAtSpi : public ProgramFixture {
+protected:
+    // The folder the dialog starts in: deep enough that the dialog shows it shortened.
+    const std::string folder = "A_RATHER_LONG_FOLDER_NAME_FOR_PICTURES\\AND_A_SECOND_ONE_INSIDE_IT";
+
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        ASSERT_TRUE(x.ok());
+        const std::string host = windows_dir() + "/A_RATHER_LONG_FOLDER_NAME_FOR_PICTURES/AND_A_SECOND_ONE_INSIDE_IT";
+        for (const char* name : {"ALPS.BMP", "BEACH.BMP", "CITY.bmp"})
+            write_file(host + "/" + name, "BM");
+        write_file(ini(), "[SearchPath]\nDirec=c:\\windows\\" + folder + "\n[DelayTime]\nTime=9\n");
+    }
+
+    // The reader's run in `mode`, with its findings; Debian's own Python, which has pyatspi.
+    RunResult reader(const std::string& mode)
+    {
+        return run({"dbus-run-session", "--", "/usr/bin/python3", source_dir() + "/tests/e2e/setup_atspi.py",
+                    build_dir() + "/bin/tavrcfg", mode},
+                   environment(x.display()), 90s);
+    }
+
+    XServer x{1024, 768};
+};
+
+TEST_F(SetupOverAtSpi, rows_chosen_by_their_actions_and_the_table_are_stored)
+{
+    const RunResult result = reader("choose");
+    ASSERT_TRUE(result.finished) << result.out << result.err;
+    EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+    const std::string stored = read_file(ini());
+    EXPECT_NE(stored.find("files=2"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("\\AND_A_SECOND_ONE_INSIDE_IT\\BEACH.BMP\n"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("\\AND_A_SECOND_ONE_INSIDE_IT\\CITY.bmp\n"), std::string::npos) << stored;
+}
+
+TEST_F(SetupOverAtSpi, a_failed_save_is_an_alert_that_names_the_file)
+{
+    ASSERT_TRUE(std::filesystem::remove(ini()));
+    make_folder(ini());  // a folder where the file would go: the save cannot replace it
+    const RunResult result = reader("alert");
+    ASSERT_TRUE(result.finished) << result.out << result.err;
+    EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+}
+
+}  // namespace
