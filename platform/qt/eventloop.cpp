@@ -4,6 +4,7 @@
 #include "platform/qt/appidentity.h"
 #include "platform/qt/scalepolicy.h"
 #include "platform/qt/sessionbus.h"
+#include "platform/qt/wholepixels.h"
 #include "platform/qt/showrole.h"
 #include "platform/user/port/loopsignal.h"
 
@@ -134,6 +135,16 @@ RECT screen_geometry()
         return RECT{0, 0, 640, 480};
     const QRect area = primary->geometry();
     return RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
+RECT covering_screen_geometry()
+{
+    QScreen* primary = screen_running() ? QGuiApplication::primaryScreen() : nullptr;
+    if (primary == nullptr)
+        return RECT{0, 0, 640, 480};
+    const QRect area = primary->geometry();
+    const QSize pixels = covering_surface_size(area.size(), primary->devicePixelRatio());
+    return RECT{area.left(), area.top(), area.left() + pixels.width(), area.top() + pixels.height()};
 }
 
 void pump_events()

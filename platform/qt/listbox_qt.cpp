@@ -277,7 +277,24 @@ void ListBoxWidget::focusOutEvent(QFocusEvent* event)
 bool ListBoxWidget::event(QEvent* event)
 {
     announce_rows();
-    return event->type() == announce_event || QListView::event(event);
+    if (event->type() == announce_event)
+        return true;
+    const bool handled = QListView::event(event);
+    if (event->type() == QEvent::Paint)
+        paint_spare_room();
+    return handled;
+}
+
+// The room below the last whole row looks like the rows' own background, not like the frame.
+void ListBoxWidget::paint_spare_room()
+{
+    const int spare = viewportMargins().bottom();
+    if (spare <= 0)
+        return;
+    const QRect rows = viewport()->geometry();
+    QPainter painter(this);
+    painter.fillRect(QRect(rows.left(), rows.bottom() + 1, rows.width(), spare),
+                     viewport()->palette().brush(viewport()->backgroundRole()));
 }
 
 bool ListBoxWidget::viewportEvent(QEvent* event)

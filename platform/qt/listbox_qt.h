@@ -67,6 +67,7 @@ private:
     int text_margin() const;
     void widths_changed(int widest_before);
     void keep_whole_rows();
+    void paint_spare_room();
     void draw_focus();
 
     ListRows* m_rows = nullptr;  // a child object; null only while it is being made

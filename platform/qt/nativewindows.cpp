@@ -8,6 +8,7 @@
 #include "platform/user/screenevents.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -159,9 +160,12 @@ void native_show(HWND hwnd, NativeShow how)
     case NativeShow::maximized: widget->showMaximized(); break;
     case NativeShow::covering:
         // sized by us, so it covers the screen with or without a window manager
-        widget->setGeometry(to_qrect(screen_geometry()));
-        if (auto* surface = qobject_cast<SurfaceWidget*>(widget))
+        if (QScreen* primary = QGuiApplication::primaryScreen())
+            widget->setGeometry(primary->geometry());
+        if (auto* surface = qobject_cast<SurfaceWidget*>(widget)) {
+            surface->use_whole_device_pixels();
             surface->present_directly();
+        }
         widget->showFullScreen();
         cover_other_screens(hwnd);
         break;
@@ -172,7 +176,11 @@ void native_show(HWND hwnd, NativeShow how)
 
 void native_set_geometry(HWND hwnd, RECT rect)
 {
-    if (QWidget* widget = widget_for(hwnd))
+    QWidget* widget = widget_for(hwnd);
+    auto* surface = qobject_cast<SurfaceWidget*>(widget);
+    if (surface != nullptr && surface->uses_whole_device_pixels())
+        return;  // a covering window lies where its monitor is (coverwindows.h)
+    if (widget != nullptr)
         widget->setGeometry(to_qrect(rect));
 }
 

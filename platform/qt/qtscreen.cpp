@@ -27,6 +27,10 @@ public:
     {
         return saver() ? screen::saver_window_rect() : screen::screen_geometry();
     }
+    RECT covering_geometry() override
+    {
+        return saver() ? screen::saver_window_rect() : screen::covering_screen_geometry();
+    }
 
     std::unique_ptr<port::NativeWindow> create_window(const port::NativeSpec& spec) override
     {

@@ -25,6 +25,7 @@ Result<void> screen_start();
 bool screen_running();
 
 RECT screen_geometry();  // the primary screen, in screen coordinates
+RECT covering_screen_geometry();  // the same in whole device pixels (wholepixels.h)
 
 using port::NativeShow;
 using port::NativeSpec;

@@ -1,6 +1,7 @@
 #include "platform/qt/surfacewidget.h"
 
 #include "platform/qt/keymap.h"
+#include "platform/qt/wholepixels.h"
 #include "platform/qt/x11present.h"
 #include "platform/user/paint.h"
 #include "platform/user/screenevents.h"
@@ -80,10 +81,16 @@ QPaintEngine* SurfaceWidget::paintEngine() const
     return m_direct ? nullptr : QWidget::paintEngine();
 }
 
+double SurfaceWidget::surface_scale() const
+{
+    return m_whole_pixels ? screen::surface_scale(devicePixelRatioF()) : 1.0;
+}
+
 void SurfaceWidget::present(const QRect& rect)
 {
-    if (!QRegion(rect).subtracted(m_painting).isEmpty())
-        update(rect);
+    const QRect logical = screen::surface_to_logical(rect, surface_scale());
+    if (!QRegion(logical).subtracted(m_painting).isEmpty())
+        update(logical);
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event)
@@ -95,8 +102,12 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
     m_painting = QRegion();
     Surface surface{};
     const bool has_pixels = winuser::window_pixels(m_hwnd, &surface);
+    const double scale = surface_scale();
     if (m_direct) {  // without pixels (an empty surface) the region is black
-        if (m_direct->present(*this, surface, event->region()))
+        const QRect bounds(QPoint(0, 0), screen::covering_surface_size(size(), devicePixelRatioF()));
+        const QRegion region = m_whole_pixels ? screen::logical_to_surface(event->region(), scale, bounds)
+                                              : event->region();
+        if (m_direct->present(*this, surface, region))
             return;
         // The window's visual is not the screen's: Qt's backing store shows it from now on.
         m_direct.reset();
@@ -109,9 +120,15 @@ void SurfaceWidget::paintEvent(QPaintEvent* event)
         painter.fillRect(event->rect(), Qt::black);
         return;
     }
-    const QImage image(reinterpret_cast<const uchar*>(surface.pixels), surface.width, surface.height,
-                       static_cast<qsizetype>(surface.stride) * 4, QImage::Format_RGB32);
-    painter.drawImage(event->rect(), image, event->rect());
+    QImage image(reinterpret_cast<const uchar*>(surface.pixels), surface.width, surface.height,
+                 static_cast<qsizetype>(surface.stride) * 4, QImage::Format_RGB32);
+    if (scale == 1.0) {
+        painter.drawImage(event->rect(), image, event->rect());
+        return;
+    }
+    // Each surface pixel covers whole device pixels; the painter keeps to the region.
+    image.setDevicePixelRatio(scale);
+    painter.drawImage(QPointF(0, 0), image);
 }
 
 void SurfaceWidget::post_key(QKeyEvent* event, bool down)
@@ -142,21 +159,20 @@ void SurfaceWidget::post_button(QMouseEvent* event, int kind)
     case Qt::MiddleButton: messages = middle_messages; break;
     default: return;
     }
-    const QPoint at = event->position().toPoint();
-    winuser::post_mouse(m_hwnd, messages[kind], mouse_keys(event->buttons(), event->modifiers()),
-                        at.x(), at.y());
+    post_mouse(event, messages[kind]);
+}
+
+void SurfaceWidget::post_mouse(QMouseEvent* event, UINT message)
+{
+    const QPoint at = (event->position() * surface_scale()).toPoint();
+    winuser::post_mouse(m_hwnd, message, mouse_keys(event->buttons(), event->modifiers()), at.x(), at.y());
 }
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* event) { post_button(event, 0); }
 void SurfaceWidget::mouseReleaseEvent(QMouseEvent* event) { post_button(event, 1); }
 void SurfaceWidget::mouseDoubleClickEvent(QMouseEvent* event) { post_button(event, 2); }
 
-void SurfaceWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint at = event->position().toPoint();
-    winuser::post_mouse(m_hwnd, WM_MOUSEMOVE, mouse_keys(event->buttons(), event->modifiers()),
-                        at.x(), at.y());
-}
+void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) { post_mouse(event, WM_MOUSEMOVE); }
 
 void SurfaceWidget::closeEvent(QCloseEvent* event)
 {
@@ -167,5 +183,6 @@ void SurfaceWidget::closeEvent(QCloseEvent* event)
 void SurfaceWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    winuser::report_resize(m_hwnd, width(), height());
+    const QSize surface = m_whole_pixels ? screen::covering_surface_size(size(), devicePixelRatioF()) : size();
+    winuser::report_resize(m_hwnd, surface.width(), surface.height());
 }

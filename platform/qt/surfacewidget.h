@@ -27,6 +27,9 @@ public:
     // From now on the surface goes to the X server directly, without Qt's backing store
     // (x11present.h), where the screen allows it. For a top-level widget not yet shown.
     void present_directly();
+    // The surface counts whole device pixels (wholepixels.h), as a covering window's does.
+    void use_whole_device_pixels() { m_whole_pixels = true; }
+    bool uses_whole_device_pixels() const { return m_whole_pixels; }
 
 protected:
     bool event(QEvent* event) override;
@@ -44,8 +47,11 @@ protected:
 private:
     void post_key(QKeyEvent* event, bool down);
     void post_button(QMouseEvent* event, int kind);
+    void post_mouse(QMouseEvent* event, UINT message);
+    double surface_scale() const;  // the surface's pixels per Qt coordinate
 
     HWND m_hwnd;
+    bool m_whole_pixels = false;
     QRegion m_painting;  // the part of the frame being painted now, if any
     std::unique_ptr<screen::X11Presenter> m_direct;
 };

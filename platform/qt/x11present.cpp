@@ -1,5 +1,6 @@
 #include "platform/qt/x11present.h"
 
+#include "platform/qt/wholepixels.h"
 #include "platform/qt/x11connection.h"
 
 #include <QGuiApplication>
@@ -78,7 +79,7 @@ void fill_black(xcb_connection_t* c, xcb_window_t window, xcb_gcontext_t gc, con
 
 bool X11Presenter::suits(const QWidget& widget)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || widget.devicePixelRatioF() != 1.0)
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || whole_device_pixels(widget.devicePixelRatioF()) != 1)
         return false;
     xcb_connection_t* c = x11_connection();
     const xcb_screen_t* screen = c ? default_screen(c) : nullptr;

@@ -1,7 +1,8 @@
 // A window's surface shown on an X server without Qt's backing store (platform/qt only).
 // Provides: X11Presenter.
 // Not provided: other visuals than 24-bit TrueColor with 32-bit pixels 0x00RRGGBB in
-//   little-endian order (the widget keeps Qt's backing store there), scaled screens.
+//   little-endian order (the widget keeps Qt's backing store there), screens scaled by 2 or
+//   more (one surface pixel is then several device pixels: wholepixels.h).
 //
 // Through the backing store a covering window's first frame copies a whole screen of black
 // into new shared memory and from there to the server. Here the parts of the surface that hold
@@ -26,8 +27,8 @@ namespace screen {
 class X11Presenter {
 public:
     // Whether a widget about to be shown on this screen can be presented directly: the xcb
-    // platform, a device pixel ratio of 1, and a screen whose default visual has the pixels of
-    // a surface.
+    // platform, a device pixel ratio below 2 (a surface pixel is a device pixel), and a screen
+    // whose default visual has the pixels of a surface.
     static bool suits(const QWidget& widget);
 
     ~X11Presenter();

@@ -47,7 +47,7 @@ bool is_covering(const WindowRecord& window)
 void make_covering(WindowRecord& window)
 {
     window.style |= WS_MAXIMIZE;
-    window.rect = port::the_screen().geometry();
+    window.rect = port::the_screen().covering_geometry();
     window.origin = covering_origin(client_width(window), client_height(window));
 }
 

@@ -1,5 +1,6 @@
 // The built setup program under a private X server, driven by the keyboard alone.
 #include "support/process.h"
+#include "support/testuser.h"
 #include "support/programfixture.h"
 #include "support/xserver.h"
 #include "support/files.h"
@@ -352,6 +353,44 @@ TEST_F(SetupProgram, a_looping_folder_says_why_and_odd_names_are_stored_as_they_
     for (std::size_t i = 0; i < names.size(); ++i)
         expected.push_back("Pic" + std::to_string(i) + "=C:\\windows\\" + names[i]);
     EXPECT_EQ(lines(read_file(ini())), expected);
+}
+
+// An ordinary user double-clicks, by the keyboard, a folder it may not read: a box says so and
+// the lists stay where they were (as root every folder can be read, so the program runs as the
+// tests' own ordinary user).
+TEST_F(SetupProgram, a_folder_the_user_may_not_read_says_why)
+{
+    make_folder(windows_dir() + "/LOCKED");
+    write_file(windows_dir() + "/LOCKED/INSIDE.BMP", "BM");
+    const TestUser& user = TestUser::get();
+    ASSERT_TRUE(user.ok()) << user.why();
+    ASSERT_TRUE(user.own(temp.path()));
+    ASSERT_EQ(chmod((windows_dir() + "/LOCKED").c_str(), 0), 0);
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    ASSERT_TRUE(setup.start({build_dir() + "/bin/tavrcfg"}, environment(x.display()),
+                            {Stream::captured, Stream::captured}, &user));
+    ASSERT_TRUE(focus(x, "Tavrin Setup") && x.settled()) << setup.error_output();
+    // Ten Tabs to the directory list, Down to [LOCKED], Enter to go in.
+    std::vector<std::string> keys = {"key", "--delay", "50"};
+    keys.insert(keys.end(), 10, "Tab");
+    keys.insert(keys.end(), {"Down", "Return"});
+    ASSERT_TRUE(x.xdotool(keys));
+    ASSERT_TRUE(focus(x, "Folder Not Opened")) << "no word of the unreadable folder";
+    ASSERT_TRUE(x.xdotool({"key", "Return"}));
+    ASSERT_TRUE(wait_until([&] { return !mapped(x, "Folder Not Opened"); }, 30s));
+    ASSERT_TRUE(focus(x, "Tavrin Setup"));
+    // Still on C:\windows: Add All takes its bitmaps, not the locked folder's.
+    ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Tab", "Return", "Tab", "Tab",
+                           "Return"}));
+    const auto status = setup.wait(30s);
+    chmod((windows_dir() + "/LOCKED").c_str(), 0755);  // ignored on purpose: only for clean-up
+    ASSERT_TRUE(status.has_value()) << "the dialog is still open";
+    EXPECT_EQ(*status, 0) << setup.error_output();
+    const std::string stored = read_file(ini());
+    EXPECT_NE(stored.find("Direc=C:\\windows\n"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("Pic0=C:\\windows\\ALPS.BMP\n"), std::string::npos) << stored;
+    EXPECT_EQ(stored.find("INSIDE"), std::string::npos) << stored;
 }
 
 }  // namespace

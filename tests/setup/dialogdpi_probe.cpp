@@ -245,6 +245,32 @@ void check_title_picture(const std::vector<QWidget*>& controls, const Shot& shot
     fail(nullptr, "no title picture");
 }
 
+// Every visible row of every list drawn whole from top to bottom: an underscore or a
+// descender cut off by the row below or by the frame shows less ink than the text has.
+void check_list_rows(const std::vector<QWidget*>& controls, const Shot& shot)
+{
+    for (QWidget* w : controls) {
+        auto* list = qobject_cast<QAbstractItemView*>(w);
+        if (list == nullptr)
+            continue;
+        const int px = std::max(1, qRound(list->devicePixelRatioF()));
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            const QRect in_view = list->visualRect(index) & list->viewport()->rect();
+            if (in_view.height() < list->visualRect(index).height())
+                continue;  // not wholly in view
+            const QPoint origin = list->viewport()->mapTo(list->window(), in_view.topLeft());
+            const QRect d = shot.device(QRect(origin, in_view.size()));
+            const QString text = index.data().toString();
+            const QSize shown = shot.ink_box(d).size();
+            const QSize whole = free_ink(text, list->font(), list->devicePixelRatioF());
+            if (shown.height() < whole.height() - px)
+                fail(list, "row \"" + text.toStdString() + "\" cut: " + std::to_string(shown.height())
+                               + " of its " + std::to_string(whole.height()) + " pixels high");
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -291,6 +317,7 @@ int main(int argc, char** argv)
         check_control(w, *dialog, controls, pixels);
     check_push_buttons(controls, pixels);
     check_title_picture(controls, pixels, shot);
+    check_list_rows(controls, pixels);
     std::printf("%zu controls, %d faults\n", controls.size(), failures);
     return failures == 0 ? 0 : 1;
 }

@@ -33,10 +33,14 @@ protected:
     {
         ProgramFixture::SetUp();
         make_folder(windows_dir() + "/PICTURES");
-        for (const char* name : {"AURORA.BMP", "MOUNTAIN.BMP", "SEA.BMP"})
+        for (const char* name : {"AURORA.BMP", "MOUNTAIN.BMP", "SEA.BMP", "A_B&C.BMP", "caf\xe9.bmp",
+                                 "A_RATHER_LONG_NAME_OF_A_PICTURE.BMP"})
             write_file(windows_dir() + "/" + name, "BM");
+        // Rows with an underscore, an ampersand, a byte that is no UTF-8 and a long name.
         write_file(ini(), "[SearchPath]\nDirec=c:\\windows\n[DelayTime]\nTime=15\n[NumberSelected]\n"
-                          "files=1\n[CurrentPictures]\nPic0=c:\\windows\\SEA.BMP\n");
+                          "files=4\n[CurrentPictures]\nPic0=c:\\windows\\SEA.BMP\n"
+                          "Pic1=c:\\windows\\A_B&C.BMP\nPic2=c:\\windows\\caf\xe9.bmp\n"
+                          "Pic3=c:\\windows\\A_RATHER_LONG_NAME_OF_A_PICTURE.BMP\n");
     }
 };
 

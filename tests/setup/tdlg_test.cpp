@@ -489,4 +489,23 @@ TEST_F(SetupTest, a_folder_that_cannot_be_entered_says_why_and_the_lists_stay)
     }
 }
 
+// In a folder whose path leaves room for few characters, a bitmap whose full name would pass
+// 259 characters is not listed at all: what the list shows can always be added and stored whole.
+TEST_F(SetupTest, a_bitmap_whose_full_name_would_be_too_long_is_not_listed)
+{
+    const std::string folder(250, 'F');  // C:\ and 250: 253 characters
+    make_folder(drive_c() + "/" + folder);
+    for (const char* name : {"A.BMP", "AB.BMP", "LONGER.BMP"})
+        write_file(drive_c() + "/" + folder + "/" + name, "BM");
+    write_ini("[SearchPath]\nDirec=c:\\" + folder + "\n[DelayTime]\nTime=9\n");
+    open();
+    notify_directories(LBN_SELCHANGE);
+    EXPECT_EQ(rows(bitmaps), (Rows{"A.BMP"}));  // 253 + 1 + 5: 259; the others pass it
+    click(add_all_button);
+    ASSERT_EQ(picked(), (Rows{"C:\\" + folder + "\\A.BMP"}));
+    EXPECT_EQ(picked()[0].size(), 259u);
+    click(ok_button);
+    EXPECT_NE(stored().find("Pic0=C:\\" + folder + "\\A.BMP\n"), std::string::npos);
+}
+
 }  // namespace

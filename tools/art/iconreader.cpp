@@ -36,77 +36,66 @@ struct Entry {
     int width;
 };
 
-bool pick_largest(const std::string& bytes, Entry* best, std::string* why)
+Result<Entry> pick_largest(const std::string& bytes)
 {
-    if (bytes.size() < directory_header || load(bytes, 0, 2) != 0 || load(bytes, 2, 2) != 1) {
-        *why = "not an icon file";
-        return false;
-    }
+    if (bytes.size() < directory_header || load(bytes, 0, 2) != 0 || load(bytes, 2, 2) != 1)
+        return Refusal(Refusal::Kind::not_icon, "not an icon file");
     const std::size_t count = load(bytes, 4, 2);
-    if (count == 0 || bytes.size() < directory_header + count * entry_size) {
-        *why = "icon directory cut short";
-        return false;
-    }
-    best->width = 0;
+    if (count == 0 || bytes.size() < directory_header + count * entry_size)
+        return Refusal(Refusal::Kind::cut_short, "icon directory cut short");
+    Entry best{};
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = directory_header + i * entry_size;
         const int width = bytes[at] == 0 ? 256 : static_cast<std::uint8_t>(bytes[at]);
-        if (width > best->width)
-            *best = {load(bytes, at + 12, 4), load(bytes, at + 8, 4), width};
+        if (width > best.width)
+            best = {load(bytes, at + 12, 4), load(bytes, at + 8, 4), width};
     }
-    if (best->offset > bytes.size() || best->size > bytes.size() - best->offset) {
-        *why = "icon image runs past the end of the file";
-        return false;
-    }
-    return true;
+    if (best.offset > bytes.size() || best.size > bytes.size() - best.offset)
+        return Refusal(Refusal::Kind::cut_short, "icon image runs past the end of the file");
+    return best;
 }
 
 }  // namespace
 
-bool read_icon(const std::string& file, RgbaImage* image, std::string* why)
+Result<RgbaImage> read_icon(const std::string& file)
 {
-    Entry entry{};
-    if (!pick_largest(file, &entry, why))
-        return false;
-    const std::string dib = file.substr(entry.offset, entry.size);
-    if (dib.size() < info_header_size || load(dib, 0, 4) != info_header_size) {
-        *why = "icon image without a 40-byte header";
-        return false;
-    }
+    const Result<Entry> entry = pick_largest(file);
+    if (!entry.ok())
+        return entry.refusal();
+    const std::string dib = file.substr(entry.value().offset, entry.value().size);
+    if (dib.size() < info_header_size || load(dib, 0, 4) != info_header_size)
+        return Refusal(Refusal::Kind::unsupported, "icon image without a 40-byte header");
     const auto width = static_cast<std::int32_t>(load(dib, 4, 4));
     const auto double_height = static_cast<std::int32_t>(load(dib, 8, 4));
     const int bits = static_cast<int>(load(dib, 14, 2));
     if (width < 1 || width > 256 || double_height < 2 || double_height > 512 || double_height % 2
-        || (bits != 1 && bits != 4 && bits != 8)) {
-        *why = "icon image size or depth not supported";
-        return false;
-    }
+        || (bits != 1 && bits != 4 && bits != 8))
+        return Refusal(Refusal::Kind::unsupported, "icon image size or depth not supported");
     const int height = double_height / 2;
     const std::size_t colours = std::size_t{1} << bits;
     const std::size_t table = info_header_size;
     const std::size_t xor_at = table + 4 * colours;
     const std::size_t and_at = xor_at + row_bytes(width, bits) * static_cast<std::size_t>(height);
-    if (dib.size() < and_at + row_bytes(width, 1) * static_cast<std::size_t>(height)) {
-        *why = "icon image cut short";
-        return false;
-    }
-    image->width = width;
-    image->height = height;
-    image->pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    if (dib.size() < and_at + row_bytes(width, 1) * static_cast<std::size_t>(height))
+        return Refusal(Refusal::Kind::cut_short, "icon image cut short");
+    RgbaImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
     for (int y = 0; y < height; ++y) {
         const auto from_bottom = static_cast<std::size_t>(height - 1 - y);
         for (int x = 0; x < width; ++x) {
             const unsigned index = pixel_index(dib, xor_at + from_bottom * row_bytes(width, bits), x, bits);
             const bool clear = pixel_index(dib, and_at + from_bottom * row_bytes(width, 1), x, 1) != 0;
             const std::size_t quad = table + 4 * index;  // RGBQUAD: blue, green, red, reserved
-            std::uint8_t* out = &image->pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+            std::uint8_t* out = &image.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
             out[0] = static_cast<std::uint8_t>(dib[quad + 2]);
             out[1] = static_cast<std::uint8_t>(dib[quad + 1]);
             out[2] = static_cast<std::uint8_t>(dib[quad]);
             out[3] = clear ? 0 : 255;
         }
     }
-    return true;
+    return image;
 }
 
 RgbaImage scale_nearest(const RgbaImage& image, int width, int height)

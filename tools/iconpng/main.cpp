@@ -24,17 +24,16 @@ int main(int argc, char** argv)
     }
     std::ifstream in(argv[1], std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    RgbaImage icon;
-    std::string why = "cannot be read";
     if (!in.good() && !in.eof()) {
         std::fprintf(stderr, "tavrin_iconpng: %s: cannot be read\n", argv[1]);
         return 1;
     }
-    if (!read_icon(bytes, &icon, &why)) {
-        std::fprintf(stderr, "tavrin_iconpng: %s: %s\n", argv[1], why.c_str());
+    const Result<RgbaImage> icon = read_icon(bytes);
+    if (!icon.ok()) {
+        std::fprintf(stderr, "tavrin_iconpng: %s: %s\n", argv[1], icon.refusal().reason().c_str());
         return 1;
     }
-    if (!write_file_replacing(argv[3], write_png(scale_nearest(icon, size, size)))) {
+    if (!write_file_replacing(argv[3], write_png(scale_nearest(icon.value(), size, size)))) {
         std::fprintf(stderr, "tavrin_iconpng: cannot write %s\n", argv[3]);
         return 1;
     }

@@ -50,6 +50,9 @@ public:
     // Starting: refused, with the reason, when there is no display to show windows on.
     virtual Result<void> start() = 0;
     virtual RECT geometry() = 0;  // the primary screen, in screen coordinates
+    // The primary screen as a window covering it counts it: in pixels of its surface, which
+    // may be squares of several device pixels on a scaled screen.
+    virtual RECT covering_geometry() { return geometry(); }
 
     // Native windows, one per HWND: null when the screen cannot make it. destroy_window comes
     // while the window's record, with what create_window gave, still exists.

@@ -1,0 +1,79 @@
+// The built show on a scaled screen draws each picture pixel as a whole square of device
+// pixels, the scale rounded down: a one-pixel checkerboard stays even at 1.5 (squares of one
+// pixel), 2 and 2.5 (squares of two), and the 640 x 480 area stays centred on the screen.
+#include "support/bmpfixture.h"
+#include "support/files.h"
+#include "support/process.h"
+#include "support/programfixture.h"
+#include "support/xserver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t white = 0xFFFFFF, blue = 0x0000FF, black = 0;
+constexpr int screen_width = 1440, screen_height = 1080;
+constexpr int area_width = 640, area_height = 480;
+
+std::uint32_t checker(int x, int y) { return (x + y) % 2 ? white : blue; }
+
+class ShowScale : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        write_file(windows_dir() + "/CHECKER.BMP", make_bmp24(area_width, area_height, checker));
+        write_file(ini(), "[DelayTime]\nTime=30\n[NumberSelected]\nFiles=1\n[CurrentPictures]\n"
+                          "Pic0=c:\\windows\\CHECKER.BMP\n");
+    }
+};
+
+// The first device pixel of the picture's top rows (above the title) that is not its
+// picture pixel's colour drawn n x n, or the first pixel left of the area that is not black.
+std::string first_wrong_pixel(const XServer& x, const std::vector<std::uint32_t>& shot, int n)
+{
+    const int ox = (screen_width / n - area_width) / 2 * n, oy = (screen_height / n - area_height) / 2 * n;
+    std::ostringstream said;
+    for (int y = oy; y < oy + 100 * n; ++y) {
+        if (x.pixel(shot, ox - 1, y) != black)
+            return (said << "(" << ox - 1 << ", " << y << ") left of the area is not black", said.str());
+        for (int xx = ox; xx < ox + area_width * n; ++xx) {
+            const std::uint32_t want = checker((xx - ox) / n, (y - oy) / n);
+            if (x.pixel(shot, xx, y) != want)
+                return (said << "(" << xx << ", " << y << ") is " << std::hex << x.pixel(shot, xx, y)
+                             << ", not " << want, said.str());
+        }
+    }
+    return {};
+}
+
+TEST_F(ShowScale, a_one_pixel_checkerboard_stays_even_at_any_scale)
+{
+    const struct {
+        const char* scale;
+        int n;  // device pixels a picture pixel
+    } cases[] = {{"1", 1}, {"1.5", 1}, {"2", 2}, {"2.5", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("QT_SCALE_FACTOR=") + c.scale);
+        XServer x(screen_width, screen_height);
+        ASSERT_TRUE(x.ok());
+        auto env = environment(x.display());
+        env["QT_SCALE_FACTOR"] = c.scale;
+        Process show;
+        ASSERT_TRUE(show.start({build_dir() + "/bin/tavrin"}, env));
+        std::string wrong;
+        EXPECT_TRUE(wait_until([&] {
+            const std::vector<std::uint32_t> shot = x.grab();
+            wrong = shot.empty() ? "no screenshot" : first_wrong_pixel(x, shot, c.n);
+            return wrong.empty();
+        }, 30s)) << wrong << "; the show said: " << show.error_output();
+        ASSERT_TRUE(x.xdotool({"key", "space"}));
+        EXPECT_TRUE(show.wait(30s).has_value()) << "still running after a key";
+    }
+}
+
+}  // namespace
