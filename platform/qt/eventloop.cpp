@@ -2,6 +2,7 @@
 
 #include "platform/kernel/errorstream.h"
 #include "platform/qt/appidentity.h"
+#include "platform/qt/drawingthreads.h"
 #include "platform/qt/scalepolicy.h"
 #include "platform/qt/sessionbus.h"
 #include "platform/qt/wholepixels.h"
@@ -18,6 +19,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace screen {
@@ -85,6 +87,19 @@ Result<void> configured_display()
     return {};
 }
 
+// Under a low limit on open descriptors a window's shared-memory image could not be had (its
+// descriptor is refused), and Qt would wait without end for the server's answer that never
+// arrives, with the window never drawn. There the images go over the connection instead:
+// slower for large windows, but never a wait on a descriptor.
+void images_without_descriptors_under_a_low_limit()
+{
+    constexpr rlim_t low_limit = 64;
+    rlimit limit {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < low_limit
+        && !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 port::LoopSignal& no_qt_signal()  // the loop's waiting before Qt runs (or without a display)
 {
     static port::LoopSignal signal;
@@ -106,6 +121,9 @@ Result<void> screen_start()
         qputenv("QT_QPA_PLATFORM", "xcb");
     never_launch_a_session_bus();
     qInstallMessageHandler(report_in_our_words);
+    if (Result<void> threads = prepare_drawing_threads(); !threads.ok())
+        return threads;
+    images_without_descriptors_under_a_low_limit();
     // the command line is the program's own, never options for Qt
     static int argc = 1;
     static std::string name = application_identity();

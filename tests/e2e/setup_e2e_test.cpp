@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -57,6 +58,28 @@ protected:
             if (w.name == title)
                 return true;
         return false;
+    }
+
+    // True when the window of that title shows more than a plain fill: it has been drawn.
+    static bool drawn(const XServer& x, const std::string& title)
+    {
+        const auto shot = x.grab();
+        for (const auto& w : x.mapped_windows()) {
+            if (w.name != title || shot.empty())
+                continue;
+            std::set<std::uint32_t> colours;
+            for (int y = w.y; y < w.y + w.height; y += 3)
+                for (int dx = 0; dx < w.width; dx += 3)
+                    colours.insert(x.pixel(shot, w.x + dx, y));
+            return colours.size() > 2;
+        }
+        return false;
+    }
+
+    // A launcher that starts the program under a shell's resource limit ("-v 153600").
+    static std::vector<std::string> limited(const std::string& limit)
+    {
+        return {"/bin/sh", "-c", "ulimit " + limit + " && exec \"$0\""};
     }
 
     static std::vector<std::string> lines(const std::string& text)
@@ -295,6 +318,49 @@ TEST_F(SetupProgram, a_folder_ending_in_a_blank_is_stored_whole)
         << read_file(ini());
     EXPECT_NE(std::find(stored.begin(), stored.end(), "Pic0=c:\\windows\\sp \\INSIDE.BMP"),
               stored.end()) << read_file(ini());
+}
+
+// Under a limit on its memory the dialog is drawn and answers Escape: the toolkit's drawing
+// never waits for threads that could not be started.
+TEST_F(SetupProgram, under_a_memory_limit_it_is_drawn_and_answers_escape)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any of these limits";
+#endif
+    for (const char* megabytes : {"150", "300", "600"}) {
+        XServer x(1024, 768);
+        ASSERT_TRUE(x.ok());
+        const std::string kilobytes = std::to_string(std::stoi(megabytes) * 1024);
+        ASSERT_TRUE(start(x, limited("-v " + kilobytes))) << megabytes << " MB: " << setup.error_output();
+        EXPECT_TRUE(wait_until([&] { return drawn(x, "Tavrin Setup"); }, 10s)) << megabytes << " MB";
+        ASSERT_TRUE(x.xdotool({"key", "Escape"}));
+        const auto status = setup.wait(10s);
+        EXPECT_EQ(status.value_or(-1), 0) << megabytes << " MB: " << setup.error_output();
+        setup.kill();
+    }
+}
+
+// With few descriptors to spare, a failed save is still told in a message box that is drawn,
+// and the dialog goes on answering.
+TEST_F(SetupProgram, with_few_descriptors_a_failed_save_is_told_and_it_goes_on)
+{
+    write_file(ini(), "[DelayTime]\nTime=5\n");
+    ASSERT_EQ(chmod(ini().c_str(), 0444), 0);
+    for (const char* descriptors : {"16", "12"}) {
+        XServer x(1024, 768);
+        ASSERT_TRUE(x.ok());
+        ASSERT_TRUE(start(x, limited(std::string("-n ") + descriptors))) << setup.error_output();
+        ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Tab", "Tab", "Return"}));
+        ASSERT_TRUE(focus(x, "Settings Not Saved")) << descriptors << ": no word of the failed save";
+        EXPECT_TRUE(wait_until([&] { return drawn(x, "Settings Not Saved"); }, 10s)) << descriptors;
+        ASSERT_TRUE(x.xdotool({"key", "Return"}));
+        ASSERT_TRUE(wait_until([&] { return !mapped(x, "Settings Not Saved"); }, 10s)) << descriptors;
+        ASSERT_TRUE(focus(x, "Tavrin Setup"));
+        ASSERT_TRUE(x.xdotool({"key", "Escape"}));
+        const auto status = setup.wait(10s);
+        EXPECT_EQ(status.value_or(-1), 0) << descriptors << ": " << setup.error_output();
+        setup.kill();
+    }
 }
 
 // After a failed save OK can be pressed again, and stores the choice once the file allows it.

@@ -15,7 +15,10 @@
 #include "platform/qt/winmain/saverrequest.h"
 #include "platform/user/winmain.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <string>
 
 namespace {
@@ -42,6 +45,25 @@ bool read_saver_role(int argc, char** argv)
     return false;
 }
 
+// Memory that runs out under a limit, where the toolkit cannot go on, ends the program with a
+// line in its own words and status 1 rather than with an abort.
+[[noreturn]] void end_for_lack_of_memory()
+{
+    bool memory = false;
+    try {
+        if (std::exception_ptr pending = std::current_exception())
+            std::rethrow_exception(pending);
+    } catch (const std::bad_alloc&) {
+        memory = true;
+    } catch (...) {  // any other: told as it is below
+    }
+    char line[160];  // nothing allocated: the memory may be gone
+    std::snprintf(line, sizeof line, "%s: %s", program_identity.name,
+                  memory ? "not enough memory to go on" : "an unexpected error ended the program");
+    write_error_line(line);
+    std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -51,6 +73,7 @@ int main(int argc, char** argv)
         return answer_command_line(action, program_identity);
 
     ignore_broken_pipes();
+    std::set_terminate(end_for_lack_of_memory);
     if (!read_saver_role(argc, argv))
         return unusable_saver_window;
     set_program_name(program_identity.name);
