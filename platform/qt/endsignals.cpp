@@ -1,5 +1,6 @@
 #include "platform/qt/endsignals.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -31,7 +32,8 @@ void end_on_signals(void (*end)())
 {
     if (signal_pipe[0] >= 0 || pipe2(signal_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
-    auto* notifier = new QSocketNotifier(signal_pipe[0], QSocketNotifier::Read);
+    // the application's child: it lives as long as the loop that reads it
+    auto* notifier = new QSocketNotifier(signal_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [end, notifier] {
         char drained[16];
         while (read(signal_pipe[0], drained, sizeof drained) > 0)

@@ -25,7 +25,8 @@ struct SaverWindow {
     int width = 0;
     int height = 0;
     HWND hwnd = nullptr;
-    bool gone = false;        // destroyed, or the show was told to end
+    bool ending = false;      // the show was told to end, or the window went
+    bool destroyed = false;   // the window went: nothing more can be drawn there
     bool end_asked = false;   // the window layer has been told to close
     std::unique_ptr<X11Presenter> presenter;
 };
@@ -47,11 +48,17 @@ std::string hex(std::uint32_t id)
 void end_show()
 {
     SaverWindow& w = saver();
-    w.gone = true;
+    w.ending = true;
     if (w.hwnd != nullptr && !w.end_asked) {
         w.end_asked = true;
         winuser::report_close(w.hwnd);
     }
+}
+
+void window_destroyed()
+{
+    saver().destroyed = true;
+    end_show();
 }
 
 void send_again(const QRegion& region)
@@ -73,7 +80,7 @@ public:
         SaverWindow& w = saver();
         switch (event->response_type & 0x7F) {
         case 0:  // an error: requests on a window that has just gone are no news
-            return reinterpret_cast<xcb_generic_error_t*>(event)->resource_id == w.id && w.gone;
+            return reinterpret_cast<xcb_generic_error_t*>(event)->resource_id == w.id && w.destroyed;
         case XCB_CONFIGURE_NOTIFY: {
             auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
             if (configure->window == w.id)
@@ -88,7 +95,7 @@ public:
         }
         case XCB_DESTROY_NOTIFY:
             if (reinterpret_cast<xcb_destroy_notify_event_t*>(event)->window == w.id)
-                end_show();
+                window_destroyed();
             return false;
         default: return false;
         }
@@ -183,7 +190,7 @@ void attach_saver_window(HWND hwnd)
     w.hwnd = hwnd;
     // the size may have changed between the check and the window
     winuser::report_resize(hwnd, w.width, w.height);
-    if (w.gone)
+    if (w.ending)
         end_show();
 }
 
@@ -194,13 +201,19 @@ void detach_saver_window(HWND hwnd)
         return;
     w.hwnd = nullptr;
     w.presenter.reset();  // its graphics context and shared memory go with it
+    // The window gets its own background back: the root window shows the desktop again.
+    // Waited for: a program that ends right after a request may see the server drop it. An
+    // error is ignored: the window may have gone meanwhile.
+    xcb_connection_t* c = x11_connection();
+    if (c != nullptr && !w.destroyed)
+        std::free(xcb_request_check(c, xcb_clear_area_checked(c, 1, w.id, 0, 0, 0, 0)));
 }
 
 bool is_saver_window(HWND hwnd) { return hwnd != nullptr && saver().hwnd == hwnd; }
 
 void present_in_saver_window(HWND hwnd, RECT r)
 {
-    if (is_saver_window(hwnd) && !saver().gone)
+    if (is_saver_window(hwnd) && !saver().destroyed)
         send_again(QRegion(r.left, r.top, r.right - r.left, r.bottom - r.top));
 }
 

@@ -10,6 +10,7 @@
 #include "support/programfixture.h"
 #include "support/testuser.h"
 #include "support/xserver.h"
+#include "support/xtools.h"
 
 #include <gtest/gtest.h>
 
@@ -172,9 +173,12 @@ TEST_F(SaverProgram, draws_centred_in_the_window_each_way_it_is_named)
         EXPECT_TRUE(only_windows(x, {window.id()}));
         kill(show.pid(), SIGTERM);
         EXPECT_TRUE(ends_cleanly(show));
-        if (c.root) {
-            ASSERT_TRUE(paint_root(x.display(), grey));
-        }
+        std::uint32_t left = 0;
+        EXPECT_TRUE(wait_until([&] {
+            const auto after = x.grab();
+            left = after.empty() ? 0 : x.pixel(after, ax + 5, ay + 5);
+            return left == (c.root ? grey : 0xFFFFFFu);
+        })) << "the window did not get its background back: " << std::hex << left;
     }
 }
 
@@ -260,6 +264,25 @@ TEST_F(SaverProgram, goes_on_through_input_and_a_stop_at_its_own_pace)
         return seen != stopped;
     }, 20s, 5ms));
     EXPECT_EQ(seen, next) << std::hex << "after " << stopped << " came " << seen;
+    EXPECT_TRUE(show.running());
+}
+
+// The server's own saver still comes on while the show runs as a saver: with exposures
+// allowed and blanking not preferred it lays the root's colour over the screen.
+TEST_F(SaverProgram, never_holds_off_the_servers_blanking)
+{
+    constexpr std::uint32_t green = 0x00FF00;
+    XServer x(1024, 768);
+    ASSERT_TRUE(x.ok());
+    ASSERT_TRUE(run_x_tool(x, {"xsetroot", "-solid", "#00FF00"}));
+    ForeignWindow window(x.display(), {0, 0, 1024, 768});
+    Process show;
+    ASSERT_TRUE(starts_in(x, window, show));
+    ASSERT_TRUE(run_x_tool(x, {"xset", "s", "noblank"}) && run_x_tool(x, {"xset", "s", "2", "2"}));
+    EXPECT_TRUE(wait_until([&] {
+        const auto shot = x.grab();
+        return !shot.empty() && x.pixel(shot, window.area_x() + 10, window.area_y() + 10) == green;
+    }, 30s)) << "the screen never blanked";
     EXPECT_TRUE(show.running());
 }
 

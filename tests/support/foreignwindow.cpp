@@ -34,6 +34,12 @@ void ForeignWindow::resize(int width, int height)
     XSync(m_display, False);
 }
 
+void ForeignWindow::clear()
+{
+    XClearWindow(m_display, m_id);
+    XSync(m_display, False);
+}
+
 void ForeignWindow::destroy()
 {
     XDestroyWindow(m_display, m_id);

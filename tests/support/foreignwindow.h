@@ -27,6 +27,7 @@ public:
     int area_y() const { return m_where.y + (m_where.height - 480) / 2; }
 
     void resize(int width, int height);
+    void clear();  // back to its background, as a daemon leaves it between savers
     void destroy();
     // The events any client selects on the window now (the union over the clients).
     long selected_events() const;
