@@ -108,8 +108,12 @@ void TDlg::FollowCurrentDirectory()
 
 void TDlg::HandleAddMsg(TMessage&)
 {
-    if (FileList->GetSelIndex() < 0 || numPickedFiles >= max_count)
+    if (FileList->GetSelIndex() < 0)
         return;
+    if (numPickedFiles >= max_count) {
+        TellSelectionFull(1);
+        return;
+    }
     char SelectedFile[settings::name_buffer_size];
     const int length = FileList->GetSelString(SelectedFile, sizeof SelectedFile);
     if (length < 0 || length >= static_cast<int>(sizeof SelectedFile))
@@ -138,7 +142,8 @@ void TDlg::HandleAddAllMsg(TMessage&)
     ClearPicked();
     SelFiles->ClearList();
     const int n = FileList->GetCount();
-    for (int i = 0; i < n && numPickedFiles < max_count; ++i) {
+    int i = 0;
+    for (; i < n && numPickedFiles < max_count; ++i) {
         char CurrFile[settings::name_buffer_size];
         char temp[settings::name_buffer_size];
         if (FileList->GetStringLen(i) >= static_cast<int>(sizeof CurrFile))
@@ -149,6 +154,18 @@ void TDlg::HandleAddAllMsg(TMessage&)
         SelFiles->AddString(temp);
         AddPicked(temp);
     }
+    if (i < n)
+        TellSelectionFull(n - i);
+}
+
+// The count is stored in 16 bits: past 32,767 a bitmap cannot be picked, and the user is told
+// how many were left out rather than finding them missing later.
+void TDlg::TellSelectionFull(int left_out)
+{
+    const std::string text = "The current selections hold at most 32,767 pictures, and they are full: "
+        + std::to_string(left_out) + (left_out == 1 ? " bitmap was" : " bitmaps were")
+        + " not added.\n\nRemove some selections to make room for others.";
+    MessageBox(HWindow, text.c_str(), "Selections Full", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void TDlg::HandleRemAllMsg(TMessage&)

@@ -55,6 +55,7 @@ private:
     void FollowCurrentDirectory();
     void ClearPicked();
     void TellSaveFailed(const char* reason);
+    void TellSelectionFull(int left_out);
     void TellFolderRefused(const char* folder, const char* reason);
 
     // A stored directory too long for `path`, written back as it was unless the user moves.

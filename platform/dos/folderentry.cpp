@@ -100,8 +100,9 @@ Result<ResolvedPath> folder_to_enter(std::string_view dos_path)
     if (auto why = unreadable(resolution.value().host_path))
         return *why;
     if (auto again = looped_to(resolution.value()))
-        return Refusal(Refusal::Kind::unsupported,
-                       "it is " + *again + " again, reached through a symbolic link that loops back");
+        return Refusal(Refusal::Kind::unsupported, "it is " + *again
+                                                       + " again, reached through a symbolic link "
+                                                         "that loops back");
     return std::move(resolution.value());
 }
 

@@ -310,7 +310,8 @@ void ListBoxWidget::announce_rows()
         return;
     Applying applying(m_applying);
     const int widest = m_widths.widest();
-    m_widths.appended(m_state->rows, m_state->rows.size() - static_cast<std::size_t>(m_rows->announced()));
+    const auto known = static_cast<std::size_t>(m_rows->announced());
+    m_widths.appended(m_state->rows, m_state->rows.size() - known);
     m_rows->announce();
     widths_changed(widest);
 }

@@ -86,8 +86,8 @@ bool dialog_units(const DialogTemplate& form, DialogBaseUnits* units)
     int char_width = font_width;
     for (const DialogItem& item : form.items) {
         if (is_push_button(item) && !item.text.empty()) {
-            const int text_width = port::the_screen().dialog_text_width(button_text_shown(item.text));
-            char_width = std::max(char_width, char_width_for_button(font_width, item.cx, text_width));
+            const int text = port::the_screen().dialog_text_width(button_text_shown(item.text));
+            char_width = std::max(char_width, char_width_for_button(font_width, item.cx, text));
         }
     }
     *units = DialogBaseUnits{char_width, height < 1 ? 1 : height};

@@ -60,8 +60,8 @@ std::optional<FolderRefusal> enter_spec_directory(const DirSpec& spec)
         + spec.name.size();
     if (joined > dos::max_dos_path)
         return FolderRefusal{target.dos_path,
-                             Refusal(Refusal::Kind::bad_name, "the full names of the files in it would be longer than "
-                                     "259 characters")};
+                             Refusal(Refusal::Kind::bad_name, "the full names of the files in it "
+                                                              "would be longer than 259 characters")};
     dos::set_current_directory(target.drive, target.components);
     dos::set_current_drive(target.drive);
     return std::nullopt;

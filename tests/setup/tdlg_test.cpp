@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <filesystem>
 
 namespace {
@@ -167,6 +169,33 @@ TEST_F(SetupTest, add_with_nothing_selected_adds_nothing)
     click(add_button);
     EXPECT_TRUE(rows(selections).empty());
     EXPECT_EQ(dlg->numPickedFiles, 0);
+}
+
+// The count is stored in 16 bits: Add All stops at 32,767 pictures and says how many it left
+// out, and Add says so too once the selections are full.
+TEST_F(SetupTest, add_all_stops_at_the_largest_count_and_says_so)
+{
+    for (int i = 0; i < 32770; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "P%05d.BMP", i);
+        add_picture(name, "");
+    }
+    open();
+    click(add_all_button);
+    EXPECT_EQ(dlg->numPickedFiles, 32767);
+    ASSERT_EQ(screen->message_boxes.size(), 1u) << "the cap is silent";
+    EXPECT_EQ(screen->message_boxes[0].caption, "Selections Full");
+    EXPECT_NE(screen->message_boxes[0].text.find("3 bitmaps were not added"), std::string::npos)
+        << screen->message_boxes[0].text;
+    select(bitmaps, 32769);
+    click(add_button);
+    EXPECT_EQ(dlg->numPickedFiles, 32767);
+    ASSERT_EQ(screen->message_boxes.size(), 2u);
+    EXPECT_NE(screen->message_boxes[1].text.find("1 bitmap was not added"), std::string::npos);
+    click(rem_all_button);
+    click(add_button);
+    EXPECT_EQ(dlg->numPickedFiles, 1);
+    EXPECT_EQ(screen->message_boxes.size(), 2u) << "nothing to say with room left";
 }
 
 TEST_F(SetupTest, add_all_replaces_every_selection_and_rem_all_clears_them)

@@ -22,6 +22,9 @@ public:
     const std::string& socket() const { return m_socket; }
     const std::string& log() { return m_weston.error_output(); }
 
+    // Ends the compositor at once, as a crash would; its clients lose their connection.
+    void stop() { m_weston.kill(); }
+
     // The environment of a client of this compositor only: no X display.
     void add_client_environment(std::map<std::string, std::string>& env) const;
 

@@ -40,6 +40,9 @@ public:
     };
     std::vector<Window> mapped_windows() const;
 
+    // Ends the server at once, as a crash would; clients lose their connection.
+    void stop() { m_server.kill(); }
+
     // Runs xdotool against this display with the given arguments; true on exit status 0.
     bool xdotool(const std::vector<std::string>& args) const;
 
