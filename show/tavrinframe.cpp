@@ -24,6 +24,7 @@ constexpr int area_height = 480;
 constexpr int title_size = 200;
 constexpr int title_x = (area_width - title_size) / 2;
 constexpr int title_y = (area_height - title_size) / 2;
+const char* const nothing_to_show_notice = "No picture could be shown. Choose pictures with Tavrin Setup.";
 
 // Seconds to a timer interval: 32-bit milliseconds, so long delays stay exact, and at least
 // one second, so a delay of zero or less cannot spin the show.
@@ -122,6 +123,7 @@ TavrinFrame::Load TavrinFrame::LoadCurrent()
             current = 0;
         if (numfiles == 0) {
             report_nothing_to_show(NothingToShow::none_readable, path);
+            InvalidateRect(HWindow, nullptr, TRUE);  // the last picture goes; the notice shows
             return Load::none_left;
         }
         if (std::chrono::steady_clock::now() >= slice_end) {
@@ -147,6 +149,8 @@ bool TavrinFrame::LoadPicture(int index)
 
 void TavrinFrame::Paint(HDC PaintDC, PAINTSTRUCT&)
 {
+    if (PaintDC != nullptr && numfiles <= 0)
+        DrawNothingToShow(PaintDC);
     if (image == nullptr || PaintDC == nullptr || numfiles <= 0)
         return;
     const int w = image->width();
@@ -157,6 +161,15 @@ void TavrinFrame::Paint(HDC PaintDC, PAINTSTRUCT&)
     image->show(PaintDC, 0, 0, x, y, 0, 0, SRCCOPY);
     if (firsttime)
         DrawTitle(PaintDC);
+}
+
+// One line in the middle of the area, and so of the screen, wider than the area if need be.
+void TavrinFrame::DrawNothingToShow(HDC PaintDC)
+{
+    RECT area{0, 0, area_width, area_height};
+    SetTextColor(PaintDC, RGB(255, 255, 255));
+    SetBkMode(PaintDC, TRANSPARENT);
+    DrawText(PaintDC, nothing_to_show_notice, -1, &area, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOCLIP);
 }
 
 void TavrinFrame::DrawTitle(HDC PaintDC)

@@ -39,6 +39,7 @@ public:
 
 private:
     void DrawTitle(HDC PaintDC);
+    void DrawNothingToShow(HDC PaintDC);
     void ReleaseTitle();
     enum class Load { shown, none_left, pending };
     bool LoadPicture(int index);

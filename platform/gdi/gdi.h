@@ -1,6 +1,7 @@
-// Our GDI in one include: bitmaps, DIB conversion, DCs, BitBlt, brushes, palettes, surfaces.
+// Our GDI in one include: bitmaps, DIB conversion, DCs, BitBlt, brushes, palettes, surfaces,
+// one line of text.
 // Provides: everything the headers below declare.
-// Not provided: text, pens, lines and shapes, regions, printing, metafiles.
+// Not provided: fonts, pens, lines and shapes, regions, printing, metafiles.
 #pragma once
 
 #include "platform/gdi/bitblt.h"
@@ -11,3 +12,4 @@
 #include "platform/gdi/gdiobj.h"
 #include "platform/gdi/palette.h"
 #include "platform/gdi/surface.h"
+#include "platform/gdi/text.h"

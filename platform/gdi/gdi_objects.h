@@ -59,6 +59,9 @@ struct DcObject {
     HBRUSH brush = nullptr;
     POINT origin{0, 0};          // viewport origin: device = logical + origin
     std::optional<RECT> clip;    // device coordinates; none: the whole target
+    std::uint32_t text_pixel = 0;          // text.h: black text
+    std::uint32_t background_pixel = 0xFFFFFF;  // on white
+    bool opaque_background = true;
 };
 
 using Object = std::variant<BitmapObject, BrushObject, PaletteObject, DcObject>;

@@ -9,6 +9,7 @@
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/saverwindow.h"
 #include "platform/qt/screen.h"
+#include "platform/qt/textraster.h"
 #include "platform/qt/showrole.h"
 
 namespace {
@@ -131,4 +132,8 @@ port::Screen& qt_screen()
     return screen;
 }
 
-void install_qt_screen() { port::install_screen(&qt_screen()); }
+void install_qt_screen()
+{
+    port::install_screen(&qt_screen());
+    port::install_text_raster(&qt_text_raster());
+}

@@ -9,13 +9,15 @@
 #include "platform/user/windowinspect.h"
 #include "support/windowtesting.h"
 
+#include "support/fakescreen.h"
+
 #include <gtest/gtest.h>
 
 using namespace windowtesting;
 
 namespace {
 
-constexpr std::uint32_t red = 0xFF0000, green = 0x00FF00, blue = 0x0000FF, black = 0;
+constexpr std::uint32_t red = 0xFF0000, green = 0x00FF00, blue = 0x0000FF, black = 0, white = 0xFFFFFF;
 const std::string junk = "this is not a picture";
 
 class ShowWindowTest : public ShowTest {
@@ -44,6 +46,23 @@ protected:
     {
         const POINT origin = winuser::client_origin(frame->HWindow);
         return surface_pixel(frame->HWindow, origin.x + x, origin.y + y);
+    }
+
+    // The area black but for the one line of the notice, centred in it (block text: 6 x 10
+    // pixels a character).
+    ::testing::AssertionResult shows_only_the_notice() const
+    {
+        const std::string notice = "No picture could be shown. Choose pictures with Tavrin Setup.";
+        const int width = static_cast<int>(notice.size()) * fakescreen::BlockText::block_width;
+        const int left = (640 - width) / 2, top = (480 - fakescreen::BlockText::block_height) / 2;
+        for (int y = 0; y < 480; y += 3)
+            for (int x = 0; x < 640; x += 3) {
+                const bool in_line = x >= left && x < left + width && y >= top
+                    && y < top + fakescreen::BlockText::block_height;
+                if (at(x, y) != (in_line ? white : black))
+                    return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << std::hex << at(x, y);
+            }
+        return ::testing::AssertionSuccess();
     }
 };
 
@@ -130,7 +149,7 @@ TEST_F(ShowWindowTest, one_picture_is_read_again_at_every_tick)
     EXPECT_EQ(frame->current, 0);
 }
 
-TEST_F(ShowWindowTest, a_list_emptied_at_a_tick_keeps_the_last_picture_until_the_next_tick)
+TEST_F(ShowWindowTest, a_list_emptied_at_a_tick_says_so_at_once)
 {
     add_picture("ONE.BMP", solid_bmp(640, 480, red));
     start();
@@ -139,9 +158,9 @@ TEST_F(ShowWindowTest, a_list_emptied_at_a_tick_keeps_the_last_picture_until_the
     tick();
     EXPECT_EQ(frame->numfiles, 0);
     EXPECT_EQ(frame->current, 0);
-    EXPECT_EQ(at(320, 240), red);  // no repaint when the last name goes
+    EXPECT_TRUE(shows_only_the_notice());  // the last picture is gone at this tick
     tick();
-    EXPECT_EQ(at(320, 240), black);
+    EXPECT_TRUE(shows_only_the_notice());
 }
 
 struct PlaceCase {
@@ -182,8 +201,7 @@ TEST_F(ShowWindowTest, an_empty_list_starts_no_timer_draws_only_background_and_a
     EXPECT_EQ(frame->numfiles, 0);
     EXPECT_EQ(frame->image, nullptr);
     EXPECT_EQ(timer_left(), -1);
-    EXPECT_EQ(at(320, 240), black);
-    EXPECT_EQ(at(0, 0), black);
+    EXPECT_TRUE(shows_only_the_notice());
     SendMessage(frame->HWindow, WM_KEYDOWN, 'A', 0);
     EXPECT_FALSE(IsWindow(frame->HWindow));
     MSG msg;
@@ -197,11 +215,11 @@ TEST_F(ShowWindowTest, all_unreadable_shows_background_never_the_title_and_a_cli
     add_picture("B.BMP", "");
     start();
     EXPECT_EQ(frame->numfiles, 0);
-    EXPECT_EQ(at(320, 240), black);
+    EXPECT_TRUE(shows_only_the_notice());
     EXPECT_GT(timer_left(), 0);  // the timer started before the names failed
     tick();
     tick();
-    EXPECT_EQ(at(320, 240), black);
+    EXPECT_TRUE(shows_only_the_notice());  // never the title
     EXPECT_EQ(frame->current, 0);
     SendMessage(frame->HWindow, WM_LBUTTONDOWN, 0, MAKELONG(5, 5));
     EXPECT_FALSE(IsWindow(frame->HWindow));

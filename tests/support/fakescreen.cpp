@@ -49,7 +49,25 @@ int FakeScreen::count_updates(HWND control, port::ControlChange what) const
     return count;
 }
 
-Installed::Installed() : m_previous(&port::the_screen()) { port::install_screen(&m_screen); }
+bool BlockText::rasterize(const std::string& text, port::TextMask* mask)
+{
+    mask->width = static_cast<int>(text.size()) * block_width;
+    mask->height = block_height;
+    mask->coverage.assign(static_cast<std::size_t>(mask->width) * mask->height, 255);
+    return true;
+}
+
+BlockText& block_text()
+{
+    static BlockText raster;
+    return raster;
+}
+
+Installed::Installed() : m_previous(&port::the_screen())
+{
+    port::install_screen(&m_screen);
+    port::install_text_raster(&block_text());
+}
 
 Installed::~Installed() { port::install_screen(m_previous); }
 

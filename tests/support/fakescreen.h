@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/user/port/loopsignal.h"
+#include "platform/gdi/port/textraster.h"
 #include "platform/user/port/screen.h"
 
 #include <map>
@@ -86,6 +87,16 @@ public:
 private:
     port::LoopSignal m_signal;
 };
+
+// Text as solid blocks: each character a cell of block_width x block_height fully covered
+// pixels, so a test can tell where a line of text went.
+class BlockText final : public port::TextRaster {
+public:
+    static constexpr int block_width = 6;
+    static constexpr int block_height = 10;
+    bool rasterize(const std::string& text, port::TextMask* mask) override;
+};
+BlockText& block_text();  // installed with the fake screen
 
 // Installs a fresh fake screen under the window layer for as long as it lives; the one before
 // comes back afterwards.

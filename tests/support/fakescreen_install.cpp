@@ -7,6 +7,7 @@ namespace {
 const bool installed = [] {
     static fakescreen::FakeScreen screen;
     port::install_screen(&screen);
+    port::install_text_raster(&fakescreen::block_text());
     return true;
 }();
 
