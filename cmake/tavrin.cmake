@@ -46,12 +46,12 @@ function(tavrin_library name)
     endif()
 endfunction()
 
-# tavrin_test(NAME SOURCES file... [DEPS lib...] [GUI [OWN_DISPLAY]]): a GoogleTest executable
-# under CTest. GUI tests run the window layer on the Qt screen, on Qt's offscreen platform unless
+# tavrin_test(NAME SOURCES file... [DEPS lib...] [GUI [OWN_DISPLAY]] [FIXTURE name]): a
+# GoogleTest executable under CTest; each of its tests needs the CTest fixture named, if any. GUI tests run the window layer on the Qt screen, on Qt's offscreen platform unless
 # OWN_DISPLAY says the test starts a display server of its own for it. Only GUI test programs
 # and helpers may include Qt's headers (scripts/test.sh checks it).
 function(tavrin_test name)
-    cmake_parse_arguments(ARG "GUI;OWN_DISPLAY" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;OWN_DISPLAY" "FIXTURE" "SOURCES;DEPS" ${ARGN})
     find_package(GTest REQUIRED)
     set(gui)
     set(env "TAVRIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};TAVRIN_BUILD_DIR=${PROJECT_BINARY_DIR}")
@@ -67,9 +67,13 @@ function(tavrin_test name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
     # ENVIRONMENT is a list, which the discovery's own property passing flattens into its
     # argument list: set it on the discovered tests afterwards, from a file of our own.
+    set(properties "ENVIRONMENT \"${env}\"")
+    if(ARG_FIXTURE)
+        string(APPEND properties " FIXTURES_REQUIRED ${ARG_FIXTURE}")
+    endif()
     set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
     file(WRITE ${env_file} "if(${name}_TESTS)\n"
-        "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${env}\")\n"
+        "  set_tests_properties(\${${name}_TESTS} PROPERTIES ${properties})\n"
         "endif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
 endfunction()

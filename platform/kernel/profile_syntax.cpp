@@ -64,7 +64,9 @@ std::string quote_for_writing(std::string_view value)
 {
     if (trim_blanks(value).size() == value.size() && unquote(value).size() == value.size())
         return std::string(value);
-    return "\"" + std::string(value) + "\"";
+    std::string quoted = "\"";
+    quoted.append(value).append("\"");
+    return quoted;
 }
 
 LineParts parse_line(std::string_view line)

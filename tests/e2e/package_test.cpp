@@ -1,6 +1,7 @@
-// The Debian package `cpack -G DEB` makes of this build: made once for the suite, unpacked
-// with dpkg-deb into a temporary root, checked with the distribution's own checkers, and run
-// from there (the installed programs find their data beside them).
+// The Debian package `cpack -G DEB` makes of this build: made once per test run (the
+// package_made fixture of CTest), checked by lintian, unpacked with dpkg-deb into a temporary
+// root, checked there with the distribution's own checkers, and run from there (the installed
+// programs find their data beside them).
 #include "support/process.h"
 #include "support/xserver.h"
 #include "support/files.h"
@@ -8,8 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <dirent.h>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,27 +25,30 @@ protected:
     static void SetUpTestSuite()
     {
         work = std::make_unique<TempDir>();
-        const RunResult made = run({CPACK_COMMAND, "--config", CPACK_CONFIG, "-G", "DEB", "-B",
-                                    work->path()},
-                                   base_environment(), 180s);
-        made_log = made.out + made.err;
-        if (!made.finished || made.exit_code != 0)
-            return;
-        if (DIR* folder = opendir(work->path().c_str())) {
+        // this version's package; the folder may still hold those of earlier versions
+        const std::string wanted = "tavrin_" TAVRIN_VERSION "_";
+        if (DIR* folder = opendir(PACKAGE_DIR)) {
             while (dirent* entry = readdir(folder)) {
                 const std::string name = entry->d_name;
-                if (name.size() > 4 && name.compare(name.size() - 4, 4, ".deb") == 0)
-                    deb = *work / name;
+                if (name.rfind(wanted, 0) == 0 && name.size() > 4 && name.compare(name.size() - 4, 4, ".deb") == 0)
+                    deb = std::string(PACKAGE_DIR) + "/" + name;
             }
             closedir(folder);
         }
-        if (!deb.empty())
-            unpacked = run({"dpkg-deb", "-x", deb, root()}, base_environment()).exit_code == 0;
+        if (deb.empty())
+            return;
+        const RunResult unpack = run({"dpkg-deb", "-x", deb, root()}, base_environment());
+        unpack_log = unpack.out + unpack.err;
+        unpacked = unpack.exit_code == 0;
     }
 
     static void TearDownTestSuite() { work.reset(); }
 
-    void SetUp() override { ASSERT_TRUE(unpacked) << "no package unpacked:\n" << made_log; }
+    void SetUp() override
+    {
+        ASSERT_FALSE(deb.empty()) << "no package in " PACKAGE_DIR " (made by the package_made test)";
+        ASSERT_TRUE(unpacked) << "the package did not unpack:\n" << unpack_log;
+    }
 
     static std::string root() { return *work / "root"; }
     static std::string usr(const std::string& path) { return root() + "/usr/" + path; }
@@ -56,7 +64,7 @@ protected:
 
     static inline std::unique_ptr<TempDir> work;
     static inline std::string deb;
-    static inline std::string made_log;
+    static inline std::string unpack_log;
     static inline bool unpacked = false;
 };
 
@@ -86,8 +94,16 @@ TEST_F(Package, desktop_entries_metainfo_and_manual_pages_pass_their_checkers)
     expect_clean({"desktop-file-validate", usr("share/applications/tavrcfg.desktop")});
     expect_clean({"appstreamcli", "validate", "--no-net", usr("share/metainfo/org.tavrin.tavrin.metainfo.xml")});
     for (const std::string page : {"tavrin.1", "tavrcfg.1"}) {
-        expect_clean({"groff", "-man", "-ww", "-z", usr("share/man/man1/" + page)});
-        expect_clean({"man", "--warnings", "-l", usr("share/man/man1/" + page)});
+        const std::string compressed = usr("share/man/man1/" + page + ".gz");
+        const RunResult text = run({"gzip", "-d", "-c", compressed}, base_environment());
+        ASSERT_EQ(text.exit_code, 0) << compressed << ": " << text.err;
+        const std::string plain = *work / page;
+        write_file(plain, text.out);
+        expect_clean({"groff", "-man", "-ww", "-z", plain});
+        expect_clean({"man", "--warnings", "-l", compressed});
+        // the data folder of the prefix the package installs to
+        EXPECT_NE(text.out.find("/usr/share/tavrin/drive_c"), std::string::npos) << page;
+        EXPECT_EQ(text.out.find("@"), std::string::npos) << page << " has a placeholder left";
     }
     // desktop-file-validate also prints its hints on standard output
     for (const std::string entry : {"tavrin.desktop", "tavrcfg.desktop"}) {
@@ -125,11 +141,54 @@ TEST_F(Package, icons_come_in_every_hicolor_size_for_both_programs)
     }
 }
 
+// The copyright file in Debian's machine-readable form carries LICENSE's copyright line and
+// its whole text, each line indented and each blank line a lone dot.
 TEST_F(Package, carries_the_licence_in_its_documentation)
 {
-    const std::string licence = read_file(usr("share/doc/tavrin/LICENSE"));
-    EXPECT_EQ(licence, read_file(source_dir() + "/LICENSE"));
-    EXPECT_NE(licence.find("MIT License"), std::string::npos);
+    const std::string copyright = read_file(usr("share/doc/tavrin/copyright"));
+    EXPECT_EQ(copyright.rfind("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n", 0), 0u)
+        << copyright;
+    EXPECT_NE(copyright.find("\nFiles: *\nCopyright: 2026 The Tavrin authors\nLicense: Expat\n"), std::string::npos)
+        << copyright;
+    std::istringstream licence(read_file(source_dir() + "/LICENSE"));
+    std::string line;
+    bool in_text = false;
+    while (std::getline(licence, line)) {
+        in_text = in_text || line.rfind("Permission is hereby granted", 0) == 0;
+        if (in_text && !line.empty()) {
+            EXPECT_NE(copyright.find("\n " + line + "\n"), std::string::npos) << line;
+        }
+    }
+    EXPECT_TRUE(in_text) << "LICENSE has no permission text";
+}
+
+// What Debian's own checker says of the package: no error and no warning. Its informational
+// tags are printed, for the record.
+TEST_F(Package, lintian_finds_no_error_and_no_warning)
+{
+    const RunResult checked = run({"lintian", "--display-info", "--fail-on", "error,warning", deb},
+                                  base_environment(), 180s);
+    ASSERT_TRUE(checked.finished) << "lintian did not finish";
+    std::istringstream lines(checked.out);
+    std::string line;
+    std::vector<std::string> faults;
+    while (std::getline(lines, line)) {
+        if (line.rfind("I: ", 0) == 0) {
+            std::printf("lintian: %s\n", line.c_str());
+            continue;
+        }
+        if (line.rfind("E: ", 0) != 0 && line.rfind("W: ", 0) != 0)
+            continue;
+        // Without the distribution's flags (the sanitizer build) only hardening can be missing.
+        if (!TAVRIN_HARDENED_BUILD && line.find(": hardening-no-") != std::string::npos)
+            continue;
+        faults.push_back(line);
+    }
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+    if (TAVRIN_HARDENED_BUILD) {
+        EXPECT_EQ(checked.exit_code, 0) << checked.out << checked.err;
+    }
 }
 
 TEST_F(Package, the_unpacked_show_shows_its_bundled_pictures_and_ends_on_a_key)

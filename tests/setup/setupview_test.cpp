@@ -187,7 +187,7 @@ TEST_F(SetupView, every_list_scrolls_sideways_to_a_long_name_and_offers_it_whole
     const Case cases[] = {
         {selections, picked},
         {bitmaps, long_name},
-        {directories, "[" + long_name.substr(0, 40) + "]"},
+        {directories, std::string("[").append(long_name, 0, 40).append("]")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.long_row);
