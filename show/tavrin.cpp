@@ -5,7 +5,8 @@
 const ProgramIdentity program_identity{
     "tavrin", TAVRIN_VERSION,
     "Shows the pictures chosen with tavrcfg full screen, one after another;\n"
-    "any key or a left click ends the show.",
+    "any key it receives (F10, Alt and Alt with a letter too) or a left click ends\n"
+    "the show. Keys the desktop keeps for itself never reach it.",
     true};
 
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow)

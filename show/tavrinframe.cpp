@@ -36,6 +36,7 @@ DEFINE_RESPONSE_TABLE(TavrinFrame, TWindow)
     RESPONSE(WM_CREATE, WMCreate),
     RESPONSE(WM_TIMER, WMTimer),
     RESPONSE(WM_KEYDOWN, WMKeyDown),
+    RESPONSE(WM_SYSKEYDOWN, WMSysKeyDown),
     RESPONSE(WM_LBUTTONDOWN, WMLButtonDown),
     RESPONSE(WM_RESUMELOAD, WMResumeLoad),
 END_RESPONSE_TABLE;
@@ -196,5 +197,8 @@ void TavrinFrame::ReleaseTitle()
 }
 
 void TavrinFrame::WMKeyDown(TMessage&) { DestroyWindow(HWindow); }
+
+// F10, Alt and keys pressed with Alt come as system keys: any key ends the show, these too.
+void TavrinFrame::WMSysKeyDown(TMessage&) { DestroyWindow(HWindow); }
 
 void TavrinFrame::WMLButtonDown(TMessage&) { DestroyWindow(HWindow); }

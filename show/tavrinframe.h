@@ -18,6 +18,7 @@ public:
     void WMCreate(TMessage& Msg);
     void WMTimer(TMessage& Msg);
     void WMKeyDown(TMessage& Msg);
+    void WMSysKeyDown(TMessage& Msg);
     void WMLButtonDown(TMessage& Msg);
     void WMResumeLoad(TMessage& Msg);  // the search for a readable name goes on
 

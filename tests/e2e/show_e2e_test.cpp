@@ -102,6 +102,24 @@ TEST_F(ShowProgram, covers_the_screen_shows_the_title_moves_on_and_ends_on_a_key
     EXPECT_EQ(*status, 0) << show.error_output();
 }
 
+// Keys that come as system keys end the show like any other.
+TEST_F(ShowProgram, f10_alt_and_alt_with_a_letter_end_it)
+{
+    for (const char* key : {"F10", "Alt_L", "alt+x"}) {
+        SCOPED_TRACE(key);
+        XServer x(800, 600);
+        ASSERT_TRUE(x.ok());
+        Process show;
+        ASSERT_TRUE(show.start({program()}, environment(x.display())));
+        ASSERT_TRUE(wait_until([&] { return covers(x); }, 30s)) << show.error_output();
+        ASSERT_TRUE(x.settled());
+        ASSERT_TRUE(x.xdotool({"key", key}));
+        const auto status = show.wait(30s);
+        ASSERT_TRUE(status.has_value()) << "still running after " << key;
+        EXPECT_EQ(*status, 0) << show.error_output();
+    }
+}
+
 TEST_F(ShowProgram, a_left_click_ends_it)
 {
     XServer x(800, 600);

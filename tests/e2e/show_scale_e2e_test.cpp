@@ -1,8 +1,10 @@
 // The built show on a scaled screen draws each picture pixel as a whole square of device
-// pixels, the scale rounded down: a one-pixel checkerboard stays even at 1.5 (squares of one
-// pixel), 2 and 2.5 (squares of two), and the 640 x 480 area stays centred on the screen.
+// pixels, the scale rounded down: a one-pixel checkerboard stays even at each scale the help
+// page names (1.5: squares of one pixel; 2 and 2.5: squares of two), and the 640 x 480 area
+// stays centred on the screen.
 #include "support/bmpfixture.h"
 #include "support/files.h"
+#include "support/pagemarks.h"
 #include "support/process.h"
 #include "support/programfixture.h"
 #include "support/xserver.h"
@@ -53,12 +55,17 @@ std::string first_wrong_pixel(const XServer& x, const std::vector<std::uint32_t>
 
 TEST_F(ShowScale, a_one_pixel_checkerboard_stays_even_at_any_scale)
 {
-    const struct {
-        const char* scale;
-        int n;  // device pixels a picture pixel
-    } cases[] = {{"1", 1}, {"1.5", 1}, {"2", 2}, {"2.5", 2}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("QT_SCALE_FACTOR=") + c.scale);
+    struct Case {
+        std::string scale;
+        int n;  // device pixels a side of a picture pixel's square
+    };
+    std::vector<Case> cases{{"1", 1}};
+    const auto marks = page_marks(read_file(build_dir() + "/share/tavrin/tavrcfg.html"), "data-scale");
+    ASSERT_GE(marks.size(), 2u) << "the help page names no scales";
+    for (const PageMark& mark : marks)
+        cases.push_back({mark.value, std::stoi(tag_attribute(mark.tag, "data-square"))});
+    for (const Case& c : cases) {
+        SCOPED_TRACE("QT_SCALE_FACTOR=" + c.scale);
         XServer x(screen_width, screen_height);
         ASSERT_TRUE(x.ok());
         auto env = environment(x.display());

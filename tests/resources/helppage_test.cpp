@@ -35,7 +35,7 @@ TEST(HelpPage, explains_every_labelled_control_of_the_dialog)
             continue;
         EXPECT_NE(help.find(label), std::string::npos) << label;
     }
-    for (const char* topic : {"tavrin.ini", "dosdevices", "XDG_CONFIG_HOME", "C:\\WINDOWS"})
+    for (const char* topic : {"tavrin.ini", "dosdevices", "XDG_CONFIG_HOME", "C:\\windows"})
         EXPECT_NE(help.find(topic), std::string::npos) << topic;
 }
 

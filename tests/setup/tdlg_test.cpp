@@ -3,7 +3,9 @@
 #include "support/setupfixture.h"
 #include "support/fakescreen.h"
 #include "support/withoutoverride.h"
+#include "support/pagemarks.h"
 
+#include "platform/kernel/datafolder.h"
 #include "platform/dos/curdir.h"
 #include "platform/user/dialog.h"
 #include "platform/user/vkeys.h"
@@ -45,6 +47,16 @@ TEST_F(SetupTest, first_start_shows_the_defaults_and_cancel_leaves_no_file)
     click(cancel_button);
     EXPECT_FALSE(open_now());
     EXPECT_FALSE(file_exists(ini_path()));
+}
+
+// The help page writes the first folder as the dialog shows it, letter case included.
+TEST_F(SetupTest, the_folder_the_help_page_names_is_the_one_the_dialog_shows_on_first_start)
+{
+    const std::vector<PageMark> folders =
+        page_marks(read_file(data_folder() + "/tavrcfg.html"), "data-dialog-folder");
+    ASSERT_EQ(folders.size(), 1u);
+    open();
+    EXPECT_EQ(text_of(current_directory), folders[0].text);
 }
 
 TEST_F(SetupTest, two_pictures_and_twenty_seconds_give_the_example_file)

@@ -7,6 +7,7 @@
 #include "show/showtest.h"
 #include "support/bmpfixture.h"
 #include "support/files.h"
+#include "support/pagemarks.h"
 
 #include <QTest>
 #include <QWidget>
@@ -23,39 +24,7 @@ namespace {
 
 std::string help_page() { return read_file(data_folder() + "/tavrcfg.html"); }
 
-// The value of `name` in the tag text `tag`; empty when the tag has none.
-std::string attribute(const std::string& tag, const std::string& name)
-{
-    const std::string key = name + "=\"";
-    const std::size_t at = tag.find(key);
-    if (at == std::string::npos)
-        return {};
-    const std::size_t begin = at + key.size();
-    return tag.substr(begin, tag.find('"', begin) - begin);
-}
-
-struct Mark {
-    std::string value;  // of the attribute looked for
-    std::string tag;    // the whole opening tag, for the element's other attributes
-    std::string text;   // the element's text
-};
-
-// Every element of the page that carries `name`.
-std::vector<Mark> marked(const std::string& name)
-{
-    std::vector<Mark> found;
-    const std::string page = help_page();
-    for (std::size_t at = page.find(name + "=\""); at != std::string::npos;
-         at = page.find(name + "=\"", at + 1)) {
-        const std::size_t open = page.rfind('<', at);
-        const std::size_t close = page.find('>', at);
-        if (open == std::string::npos || close == std::string::npos)
-            break;
-        const std::string tag = page.substr(open, close - open + 1);
-        found.push_back({attribute(tag, name), tag, page.substr(close + 1, page.find('<', close) - close - 1)});
-    }
-    return found;
-}
+std::vector<PageMark> marked(const std::string& name) { return page_marks(help_page(), name); }
 
 // A key as the page names it: "Alt+X", "F10", "Esc".
 struct PageKey {
@@ -109,10 +78,10 @@ TEST_F(HelpPageClaims, every_delay_the_page_names_shows_a_picture_that_long)
     const auto delays = marked("data-delay");
     ASSERT_GE(delays.size(), 3u);
     add_picture("A.BMP", solid_bmp(10, 10, 0xFF0000));
-    for (const Mark& delay : delays) {
+    for (const PageMark& delay : delays) {
         const std::string& typed = delay.value;
         SCOPED_TRACE("delay " + typed);
-        const std::string shown = attribute(delay.tag, "data-shown");
+        const std::string shown = tag_attribute(delay.tag, "data-shown");
         ASSERT_FALSE(shown.empty()) << delay.tag;
         write_ini("[DelayTime]\nTime=" + typed
                   + "\n[NumberSelected]\nFiles=1\n[CurrentPictures]\nPic0=c:\\windows\\A.BMP\n");
@@ -145,7 +114,7 @@ TEST_F(HelpPageClaims, the_keys_the_page_names_end_the_show_or_leave_it_running)
     const auto keys = marked("data-key");
     ASSERT_GE(keys.size(), 4u);
     add_picture("A.BMP", solid_bmp(10, 10, 0xFF0000));
-    for (const Mark& mark : keys) {
+    for (const PageMark& mark : keys) {
         const std::string& effect = mark.value;
         SCOPED_TRACE(mark.text + " " + effect);
         const PageKey key = page_key(mark.text);
