@@ -344,6 +344,10 @@ TEST_F(SetupProgram, under_a_memory_limit_it_is_drawn_and_answers_escape)
 // and the dialog goes on answering.
 TEST_F(SetupProgram, with_few_descriptors_a_failed_save_is_told_and_it_goes_on)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' own checks open a pipe for each look at memory: without "
+                    "descriptors to spare they report objects they cannot read as broken";
+#endif
     write_file(ini(), "[DelayTime]\nTime=5\n");
     ASSERT_EQ(chmod(ini().c_str(), 0444), 0);
     for (const char* descriptors : {"16", "12"}) {

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -208,6 +210,13 @@ TEST_F(SetupView, every_list_scrolls_sideways_to_a_long_name_and_offers_it_whole
             + list->fontMetrics().horizontalAdvance(whole);
         EXPECT_LE(text_end, list->viewport()->width());
         EXPECT_EQ(tooltip_shown(index.data(Qt::ToolTipRole).toString()), whole);
+        // The pointer resting on the row shows the tooltip.
+        const QPoint on_row = list->visualRect(index).center();
+        QHelpEvent rest(QEvent::ToolTip, on_row, list->viewport()->mapToGlobal(on_row));
+        QApplication::sendEvent(list->viewport(), &rest);
+        EXPECT_TRUE(settles([&] { return QToolTip::isVisible(); }));
+        EXPECT_EQ(tooltip_shown(QToolTip::text()), whole);
+        QToolTip::hideText();
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
         ASSERT_NE(face, nullptr);
         ASSERT_NE(face->tableInterface(), nullptr);

@@ -436,7 +436,8 @@ TEST_F(Profile, values_that_reading_would_change_are_written_in_quotes)
 // save over it is refused with the reason, and the file stays as it was.
 TEST_F(Profile, a_utf16_file_is_read_but_never_written_over)
 {
-    const std::string utf16("\xFF\xFE[\0S\0]\0\n\0k\0=\0v\0\n\0", 20);
+    const char bytes[] = "\xFF\xFE[\0S\0]\0\n\0k\0=\0v\0\n\0";
+    const std::string utf16(bytes, sizeof bytes - 1);
     put(utf16);
     EXPECT_EQ(read_string("S", "k"), "v");
     WritePrivateProfileString("S", "k", "new", ini);
