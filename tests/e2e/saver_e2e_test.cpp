@@ -301,16 +301,22 @@ TEST_F(SaverProgram, refuses_a_window_it_cannot_draw_in_and_draws_nothing)
         {"no id after -window-id", {"-window-id"}, nullptr, "needs a window id"},
         {"a closed window", {"-window-id", "{closed}"}, nullptr, "no window"},
         {"a window of another screen", {"-root"}, "{other}", "another screen"},
+        {"a window with alpha", {"--window-id", "{alpha}"}, nullptr, "cannot draw"},
     };
     XServer x(1024, 768, {"-screen", "1", "640x480x24"});
     ASSERT_TRUE(x.ok());
     ASSERT_TRUE(paint_root(x.display(), grey));
     ForeignWindow closed(x.display(), {10, 10, 100, 100}, grey);
     ForeignWindow other(x.display(), {0, 0, 640, 480}, grey, 1);
-    ASSERT_TRUE(closed.ok() && other.ok());
+    ForeignWindow alpha(x.display(), {200, 200, 300, 200}, 0xFF808080, 0, ForeignWindow::Depth::argb32);
+    ASSERT_TRUE(closed.ok() && other.ok() && alpha.ok());
     closed.destroy();
     const auto id_of = [&](const std::string& text) {
-        return text == "{closed}" ? hex(closed.id()) : text == "{other}" ? hex(other.id()) : text;
+        if (text == "{closed}")
+            return hex(closed.id());
+        if (text == "{alpha}")
+            return hex(alpha.id());
+        return text == "{other}" ? hex(other.id()) : text;
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -330,7 +336,7 @@ TEST_F(SaverProgram, refuses_a_window_it_cannot_draw_in_and_draws_nothing)
         const auto shot = x.grab();
         EXPECT_EQ(std::count(shot.begin(), shot.end(), grey), static_cast<long>(shot.size()))
             << "something was drawn";
-        EXPECT_TRUE(only_windows(x, {}));
+        EXPECT_TRUE(only_windows(x, {alpha.id()}));
     }
 }
 

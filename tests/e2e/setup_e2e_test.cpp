@@ -389,11 +389,13 @@ TEST_F(SetupProgram, ok_after_a_failed_save_tries_again)
         << read_file(ini());
 }
 
-// A folder that loops back through a link is refused with a box, by the keyboard alone, and the
-// lists stay; names with "_", "&", "=", "[" and bytes that are no UTF-8 are stored unchanged.
+// A folder that loops back through a link, and one whose names would be too long, are refused
+// with a box, by the keyboard alone, and the lists stay; names with "_", "&", "=", "[" and bytes that are no UTF-8 are stored unchanged.
 TEST_F(SetupProgram, a_looping_folder_says_why_and_odd_names_are_stored_as_they_are)
 {
     std::filesystem::create_directory_symlink(windows_dir(), windows_dir() + "/LOOP");
+    make_folder(windows_dir() + "/" + std::string(245, 'Z'));
+    write_file(windows_dir() + "/" + std::string(245, 'Z') + "/DEEP.BMP", "BM");
     for (const char* name : {"A_B.BMP", "R&D.BMP", "X=Y.BMP", "[Z].BMP", "caf\xe9.bmp"})
         write_file(windows_dir() + "/" + name, "BM");
     XServer x(1024, 768);
@@ -408,6 +410,12 @@ TEST_F(SetupProgram, a_looping_folder_says_why_and_odd_names_are_stored_as_they_
     ASSERT_TRUE(x.xdotool({"key", "Return"}));
     ASSERT_TRUE(wait_until([&] { return !mapped(x, "Folder Not Opened"); }, 30s));
     ASSERT_TRUE(setup.running()) << setup.error_output();
+    ASSERT_TRUE(focus(x, "Tavrin Setup"));
+    // Past [SUB], a folder whose names would pass 259 characters: C:\windows\, 245, "\*.bmp".
+    ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Down", "Down", "Return"}));
+    ASSERT_TRUE(focus(x, "Folder Not Opened")) << "no word of the folder with too long names";
+    ASSERT_TRUE(x.xdotool({"key", "Return"}));
+    ASSERT_TRUE(wait_until([&] { return !mapped(x, "Folder Not Opened"); }, 30s));
     ASSERT_TRUE(focus(x, "Tavrin Setup"));
     // Back in the list: Tab to "Add ->", on to "Add All ->", then to OK.
     ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Tab", "Return", "Tab", "Tab",

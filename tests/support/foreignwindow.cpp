@@ -1,21 +1,32 @@
 #include "support/foreignwindow.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 ForeignWindow::ForeignWindow(const std::string& display, ScreenRect where, std::uint32_t background,
-                             int screen_number)
+                             int screen_number, Depth depth)
     : m_where(where)
 {
     m_display = XOpenDisplay(display.c_str());
     if (m_display == nullptr || screen_number >= ScreenCount(m_display))
         return;
-    m_id = XCreateSimpleWindow(m_display, RootWindow(m_display, screen_number), where.x, where.y,
-                               static_cast<unsigned>(where.width), static_cast<unsigned>(where.height),
-                               0, 0, background);
-    // no window manager: the window stays where it is put
+    const ::Window root = RootWindow(m_display, screen_number);
+    XVisualInfo visual{};
+    if (depth == Depth::argb32 && !XMatchVisualInfo(m_display, screen_number, 32, TrueColor, &visual))
+        return;
     XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
-    XChangeWindowAttributes(m_display, m_id, CWOverrideRedirect, &attributes);
+    attributes.override_redirect = True;  // no window manager: the window stays where it is put
+    attributes.background_pixel = background;
+    attributes.border_pixel = 0;
+    unsigned long mask = CWOverrideRedirect | CWBackPixel | CWBorderPixel;
+    if (depth == Depth::argb32) {
+        attributes.colormap = XCreateColormap(m_display, root, visual.visual, AllocNone);
+        mask |= CWColormap;
+    }
+    m_id = XCreateWindow(m_display, root, where.x, where.y, static_cast<unsigned>(where.width),
+                         static_cast<unsigned>(where.height), 0,
+                         depth == Depth::argb32 ? 32 : CopyFromParent, InputOutput,
+                         depth == Depth::argb32 ? visual.visual : CopyFromParent, mask, &attributes);
     XMapWindow(m_display, m_id);
     XSync(m_display, False);
 }

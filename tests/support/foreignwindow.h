@@ -12,9 +12,11 @@ struct _XDisplay;
 class ForeignWindow {
 public:
     // A mapped window at `where` on X screen `screen_number` of `display`, filled with
-    // `background`; check ok().
+    // `background`, of the screen's depth or of 32 bits with alpha (what a compositing
+    // desktop's windows may have); check ok().
+    enum class Depth { screen, argb32 };
     ForeignWindow(const std::string& display, ScreenRect where, std::uint32_t background = 0xFFFFFF,
-                  int screen_number = 0);
+                  int screen_number = 0, Depth depth = Depth::screen);
     ~ForeignWindow();
     ForeignWindow(const ForeignWindow&) = delete;
     ForeignWindow& operator=(const ForeignWindow&) = delete;
