@@ -66,9 +66,7 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        write_file(windows_dir() + "/A.BMP", solid_bmp(640, 480, red));
-        write_file(ini(), "[DelayTime]\nTime=2\n[NumberSelected]\nFiles=1\n[CurrentPictures]\n"
-                          "Pic0=c:\\windows\\A.BMP\n");
+        show_one_picture(red, 2);
     }
 
     // The saver, with exposures allowed and blanking not preferred, lays the root's colour over

@@ -68,9 +68,7 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        write_file(windows_dir() + "/A.BMP", solid_bmp(640, 480, red));
-        write_file(ini(), "[DelayTime]\nTime=30\n[NumberSelected]\nFiles=1\n[CurrentPictures]\n"
-                          "Pic0=c:\\windows\\A.BMP\n");
+        show_one_picture(red, 30);
     }
 
     // Waits until the screen is as the layout wants; the reason when it never is.

@@ -1,6 +1,7 @@
 #include "support/programfixture.h"
 
 #include "support/process.h"
+#include "support/bmpfixture.h"
 #include "support/files.h"
 
 void ProgramFixture::SetUp()
@@ -18,4 +19,11 @@ std::map<std::string, std::string> ProgramFixture::environment(const std::string
     if (!display.empty())
         env["DISPLAY"] = display;
     return env;
+}
+
+void ProgramFixture::show_one_picture(std::uint32_t rgb, int delay) const
+{
+    write_file(windows_dir() + "/A.BMP", solid_bmp(640, 480, rgb));
+    write_file(ini(), "[DelayTime]\nTime=" + std::to_string(delay)
+                          + "\n[NumberSelected]\nFiles=1\n[CurrentPictures]\nPic0=c:\\windows\\A.BMP\n");
 }

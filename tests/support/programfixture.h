@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -20,6 +21,10 @@ protected:
     // base_environment() with the home, settings and run-time folders in the temporary
     // folder, and DISPLAY unless `display` is empty.
     std::map<std::string, std::string> environment(const std::string& display) const;
+
+    // One picture of 640 x 480 pixels of `rgb`, c:\windows\A.BMP, and settings that show it
+    // alone for `delay` seconds.
+    void show_one_picture(std::uint32_t rgb, int delay) const;
 
     TempDir temp;
 };
