@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 using namespace windowtesting;
 
 namespace {
@@ -147,6 +150,45 @@ TEST_F(ShowWindowTest, one_picture_is_read_again_at_every_tick)
     EXPECT_EQ(at(320, 240), blue);
     EXPECT_EQ(frame->numfiles, 1);
     EXPECT_EQ(frame->current, 0);
+}
+
+// A name found empty by the scan is looked at again at its turn when its folder changed since:
+// the folder's kept listing stands for it only while nothing changed.
+TEST_F(ShowWindowTest, a_picture_empty_at_the_scan_and_written_since_is_shown_at_its_turn)
+{
+    namespace fs = std::filesystem;
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"written in place", [this] { add_picture("B.BMP", solid_bmp(640, 480, green)); }},
+        {"replaced by a rename",
+         [this] {
+             write_file(windows_dir() + ".B.BMP", solid_bmp(640, 480, green));
+             fs::rename(windows_dir() + ".B.BMP", windows_dir() + "/B.BMP");
+         }},
+        {"its folder replaced at its path",
+         [this] {
+             fs::rename(windows_dir(), windows_dir() + ".old");
+             add_picture("A.BMP", solid_bmp(640, 480, red));
+             add_picture("B.BMP", solid_bmp(640, 480, green));
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        fs::remove_all(windows_dir() + ".old");
+        fs::remove_all(windows_dir());
+        add_picture("A.BMP", solid_bmp(640, 480, red));
+        add_picture("B.BMP", "");
+        start();
+        tick();
+        change.make();
+        tick();
+        EXPECT_EQ(at(320, 240), green);
+        EXPECT_EQ(frame->numfiles, 2);
+        close(pump_pending);
+    }
 }
 
 TEST_F(ShowWindowTest, a_list_emptied_at_a_tick_says_so_at_once)

@@ -1,12 +1,16 @@
 #include "platform/dos/dostree.h"
 
 #include "platform/dos/dirsearch.h"
+#include "platform/dos/dosfile.h"
+#include "platform/dos/dospath.h"
 #include "platform/dos/folderwatch.h"
 #include "platform/dos/foldersnapshot.h"
 
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
@@ -93,12 +97,11 @@ struct Change {
     std::function<void(const Scene&)> make;
 };
 
-// Every change shows in the next listing exactly as a fresh read of the folder shows it, also
-// the ones nothing reports on the folder itself.
-TEST_F(FolderSnapshotTest, every_change_shows_in_the_next_listing)
+// Changes to a scene, each made after the folder was read once.
+const std::vector<Change>& changes()
 {
     namespace fs = std::filesystem;
-    const Change changes[] = {
+    static const std::vector<Change> all = {
         {"file created", [](const Scene& s) { write_file(s.in("NEW.BMP"), "x"); }},
         {"file deleted", [](const Scene& s) { fs::remove(s.in("B.BMP")); }},
         {"file renamed", [](const Scene& s) { fs::rename(s.in("A.BMP"), s.in("Z.BMP")); }},
@@ -117,9 +120,22 @@ TEST_F(FolderSnapshotTest, every_change_shows_in_the_next_listing)
              fs::rename(s.folder, s.folder + ".old");
              write_file(s.in("ONLY.BMP"), "1");
          }},
+        {"the folder above replaced, nothing reported on the folder itself",
+         [](const Scene& s) {
+             const fs::path above = fs::path(s.folder).parent_path();
+             fs::rename(above, above.string() + ".old" + s.dos_name);
+             write_file(s.in("ONLY.BMP"), "1");
+         }},
     };
+    return all;
+}
+
+// Every change shows in the next listing exactly as a fresh read of the folder shows it, also
+// the ones nothing reports on the folder itself.
+TEST_F(FolderSnapshotTest, every_change_shows_in_the_next_listing)
+{
     int number = 0;
-    for (const Change& change : changes) {
+    for (const Change& change : changes()) {
         SCOPED_TRACE(change.what);
         const Scene scene = make_scene(std::string("P").append(std::to_string(++number)));
         const Listing before = list(scene.spec());
@@ -153,6 +169,89 @@ TEST_F(FolderSnapshotTest, another_folder_or_a_forgotten_one_is_read_again)
     dos::forget_folder_snapshots();
     list("C:\\PICS\\*.*");
     EXPECT_EQ(dos::folder_reads(), reads + 4);
+}
+
+// What a lookup of a name tells: resolved or why not, the entry's kind and host path, and the
+// file's length: told without opening it when that can be, else as the host has it.
+using Lookup = std::tuple<bool, int, std::string, long>;
+
+long length_of(const char* dos_path, const std::string& host_path)
+{
+    if (const std::optional<long> known = DosFile::known_size(dos_path))
+        return *known;
+    struct stat info {};
+    return stat(host_path.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? info.st_size : -1;
+}
+
+std::vector<Lookup> look_up(const std::string& dos_name)
+{
+    std::vector<Lookup> found;
+    for (const char* name : {"A.BMP", "a.bmp", "B.BMP", "c.Bmp", "Z.BMP", "NEW.BMP", "IN.BMP", "ONLY.BMP",
+                             "LINK.BMP", "DEAD.BMP", "TWICE.BMP", "SUB", "NONE.BMP"}) {
+        const std::string path = "C:\\" + dos_name + "\\" + name;
+        const Result<dos::ResolvedPath> resolved = dos::resolve_path(path);
+        found.emplace_back(resolved.ok(),
+                           resolved.ok() ? static_cast<int>(resolved.value().kind)
+                                         : -1 - static_cast<int>(resolved.refusal().kind()),
+                           resolved.ok() ? resolved.value().host_path : std::string(),
+                           resolved.ok() ? length_of(path.c_str(), resolved.value().host_path) : -1);
+    }
+    return found;
+}
+
+// Names looked up in a folder read before are found as a fresh look at the folder finds them,
+// whatever changed in between, when the lookups run in one batch (as the show's slices do).
+TEST_F(FolderSnapshotTest, every_change_shows_in_the_next_lookup)
+{
+    int number = 0;
+    for (const Change& change : changes()) {
+        SCOPED_TRACE(change.what);
+        const std::string name = std::string("L").append(std::to_string(++number));
+        const Scene scene = make_scene(name);
+        list(scene.spec());
+        look_up(name);
+        change.make(scene);
+        std::vector<Lookup> after;
+        {
+            const dos::LookupBatch batch;
+            after = look_up(name);
+        }
+        dos::forget_folder_snapshots();
+        EXPECT_EQ(after, look_up(name));
+    }
+}
+
+// The kept folder answers for plain files, in either letter case, and for names it lacks; a
+// link is left to the host. A change made during a batch is seen a millisecond later.
+TEST_F(FolderSnapshotTest, an_unchanged_folder_answers_lookups_and_a_batch_sees_changes_soon)
+{
+    const Scene scene = make_scene("PICS");
+    if (!watched(scene))
+        GTEST_SKIP() << "the temporary folder's file system reports no changes to a watch";
+    list(scene.spec());
+    const std::string kept = dos::host_path_for("C:\\PICS");  // the folder as the listing named it
+    const auto exact = dos::kept_entry(kept, "B.BMP");
+    ASSERT_TRUE(exact.has_value());
+    ASSERT_NE(*exact, nullptr);
+    EXPECT_EQ((*exact)->size, 5);
+    const auto other_case = dos::kept_entry(kept, "b.bmp");
+    ASSERT_TRUE(other_case.has_value() && *other_case != nullptr);
+    EXPECT_EQ((*other_case)->name, "B.BMP");
+    const auto none = dos::kept_entry(kept, "NONE.BMP");
+    ASSERT_TRUE(none.has_value());
+    EXPECT_EQ(*none, nullptr);
+    EXPECT_FALSE(dos::kept_entry(kept, "LINK.BMP").has_value());
+    EXPECT_FALSE(dos::kept_entry(kept, "TWICE.BMP").has_value());
+
+    const dos::LookupBatch batch;
+    EXPECT_EQ(DosFile::known_size("C:\\PICS\\A.BMP"), 5);
+    append(scene.in("A.BMP"), "6789");
+    const auto changed = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - changed <= std::chrono::milliseconds(1)) {
+    }
+    EXPECT_EQ(DosFile::known_size("C:\\PICS\\A.BMP"), std::nullopt);  // the watch spoke: ask the host
+    dos::forget_folder_snapshots();
+    EXPECT_EQ(DosFile::known_size("C:\\PICS\\A.BMP"), std::nullopt);   // nothing kept
 }
 
 }  // namespace

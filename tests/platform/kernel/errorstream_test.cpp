@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,15 +57,25 @@ int status_of(pid_t child)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(ErrorStream, a_full_pipe_leaves_lines_out_and_the_next_line_that_fits_says_how_many)
+// Lines written one by one, or held and written several at a time: either way whole lines in
+// their order, then the count of those left out.
+class ErrorStreamFull : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ErrorStreamFull, a_full_pipe_leaves_lines_out_and_the_next_line_that_fits_says_how_many)
 {
+    const bool held = GetParam();
     int error_pipe[2], ready[2], resume[2];
     ASSERT_EQ(::pipe(error_pipe), 0);
     ASSERT_EQ(::pipe(ready), 0);
     ASSERT_EQ(::pipe(resume), 0);
     const pid_t child = start_child(error_pipe[1], [&] {
-        for (int i = 0; i < lines_written; ++i)
-            write_error_line("line " + std::to_string(i));
+        {
+            std::optional<HeldErrorLines> holding;
+            if (held)
+                holding.emplace();
+            for (int i = 0; i < lines_written; ++i)
+                write_error_line("line " + std::to_string(i));
+        }
         const long left_out = error_lines_left_out();
         char byte = 1;
         [[maybe_unused]] ssize_t done = ::write(ready[1], &byte, 1);
@@ -90,7 +101,13 @@ TEST(ErrorStream, a_full_pipe_leaves_lines_out_and_the_next_line_that_fits_says_
     const std::string note = "probe: " + std::to_string(lines_written - kept)
         + " message lines left out: standard error was full\nafter\n";
     EXPECT_NE(said.find(note), std::string::npos) << said.substr(said.size() > 200 ? said.size() - 200 : 0);
+    std::string first_kept;
+    for (int i = 0; i < kept; ++i)
+        first_kept += "line " + std::to_string(i) + "\n";
+    EXPECT_EQ(said.compare(0, first_kept.size(), first_kept), 0) << "lines cut, mixed or out of order";
 }
+
+INSTANTIATE_TEST_SUITE_P(OneByOneOrHeld, ErrorStreamFull, ::testing::Bool());
 
 TEST(ErrorStream, a_reader_that_went_away_neither_holds_nor_ends_the_writer)
 {
