@@ -3,6 +3,7 @@
 //   - start to the first picture in a saver's window, against the same in its own window;
 //   - SIGTERM to the end of the process, against the same for the show in its own window,
 //     which the signal ends outright;
+//   - the saver's window destroyed to the end of the process, against the one-second goal;
 //   - a resize of the saver's window to the picture in the re-centred area, against the
 //     one-second goal (no other program follows a window this way to compare with).
 // A frame counts once the server's screen shows the picture's colour at a point outside the
@@ -87,9 +88,15 @@ public:
     {
         const auto sent = Clock::now();
         kill(show.pid(), SIGTERM);
-        while (show.running() && ms_since(sent) < 10000)
+        return ended_since(show, sent);
+    }
+
+    // The end of the process after `since`, in milliseconds; negative when it did not end.
+    static double ended_since(Process& show, Clock::time_point since)
+    {
+        while (show.running() && ms_since(since) < 10000)
             std::this_thread::sleep_for(100us);  // finer than Process::wait's polling
-        return show.running() ? -1 : ms_since(sent);
+        return show.running() ? -1 : ms_since(since);
     }
 
     void clear(int px, int py) const { m_probe.wait_for(px, py, picture_color, 10s, false); }
@@ -133,7 +140,7 @@ int main()
     std::printf("the show as a screen saver on a private Xvfb %dx%d, %d rounds, each a fresh process\n",
                 screen_w, screen_h, rounds());
 
-    std::vector<double> first_saver, first_own, end_saver, end_own, recentre;
+    std::vector<double> first_saver, first_own, end_saver, end_own, recentre, end_destroyed;
     for (int i = 0; i < rounds(); ++i) {
         {
             Process show;
@@ -166,7 +173,12 @@ int main()
                 if (bench.probe().wait_for(1100, 700, picture_color, 10s))
                     recentre.push_back(ms_since(resized));
             }
-            Bench::end_on_sigterm(show);
+            // the window destroyed: the show ends by itself
+            const auto destroyed = Clock::now();
+            small.destroy();
+            const double end = Bench::ended_since(show, destroyed);
+            if (end >= 0)
+                end_destroyed.push_back(end);
         }
     }
     if (first_saver.empty() || first_own.empty()) {
@@ -178,7 +190,10 @@ int main()
     const Spread r = spread_of(recentre);
     std::printf("\nresize to the re-centred picture\n  %s\n  against the 1000 ms goal: %.3f\n",
                 describe(r, "ms").c_str(), r.median / 1000.0);
+    const Spread d = spread_of(end_destroyed);
+    std::printf("\nwindow destroyed to exit\n  %s\n  against the 1000 ms goal: %.3f\n",
+                describe(d, "ms").c_str(), d.median / 1000.0);
     const Spread e = spread_of(end_saver);
-    std::printf("  (SIGTERM to exit against the 500 ms goal: %.3f)\n", e.median / 500.0);
+    std::printf("\nSIGTERM to exit against the 500 ms goal: %.3f\n", e.median / 500.0);
     return 0;
 }

@@ -120,6 +120,8 @@ std::unique_ptr<port::NativeWindow> native_create(const NativeSpec& spec)
     if (parent == nullptr) {
         widget->setWindowFlags(top_level_flags(spec.style));
         widget->setWindowTitle(to_qstring(spec.title));
+        if (auto* surface = qobject_cast<SurfaceWidget*>(widget))
+            surface->hold_until_presented();
     }
     widget->setGeometry(to_qrect(spec.rect));
     if ((spec.style & WS_DISABLED) && parent != nullptr)

@@ -1,7 +1,9 @@
 #include "platform/qt/saverwindow.h"
 
 #include "platform/qt/endsignals.h"
+#include "platform/qt/scaledframe.h"
 #include "platform/qt/showrole.h"
+#include "platform/qt/wholepixels.h"
 #include "platform/qt/x11connection.h"
 #include "platform/qt/x11present.h"
 #include "platform/user/screenevents.h"
@@ -9,6 +11,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +32,20 @@ struct SaverWindow {
     bool destroyed = false;   // the window went: nothing more can be drawn there
     bool end_asked = false;   // the window layer has been told to close
     std::unique_ptr<X11Presenter> presenter;
+    // On a scaled desktop the surface counts squares of n x n device pixels, as a covering
+    // window's does; the window, a daemon's, counts device pixels.
+    int scale = 1;
+    ScaledFrame scaled;
+
+    int surface_width() const { return scale > 1 ? scaled.surface_width() : width; }
+    int surface_height() const { return scale > 1 ? scaled.surface_height() : height; }
+    void set_size(int new_width, int new_height)
+    {
+        width = new_width;
+        height = new_height;
+        if (scale > 1)
+            scaled.resize(width, height, scale);
+    }
 };
 
 SaverWindow& saver()
@@ -61,13 +78,32 @@ void window_destroyed()
     end_show();
 }
 
+// `region` of the surface to the window.
 void send_again(const QRegion& region)
 {
     SaverWindow& w = saver();
     Surface surface{};
     if (w.hwnd == nullptr || !winuser::window_pixels(w.hwnd, &surface) || !w.presenter)
         return;
-    w.presenter->present(w.id, surface, region);
+    if (w.scale == 1) {
+        w.presenter->present(w.id, surface, region);
+        return;
+    }
+    const QRegion changed = w.scaled.update(surface, region);
+    w.presenter->present(w.id, w.scaled.frame(), changed);
+}
+
+// `region` of the window (device pixels) again, as it was last sent.
+void send_window_part(const QRegion& region)
+{
+    SaverWindow& w = saver();
+    if (w.scale == 1) {
+        send_again(region);
+        return;
+    }
+    const Surface frame = w.scaled.frame();
+    if (w.presenter && frame.pixels != nullptr)
+        w.presenter->present(w.id, frame, region);
 }
 
 class SaverEvents final : public QAbstractNativeEventFilter {
@@ -90,7 +126,7 @@ public:
         case XCB_EXPOSE: {
             auto* expose = reinterpret_cast<xcb_expose_event_t*>(event);
             if (expose->window == w.id)
-                send_again(QRegion(expose->x, expose->y, expose->width, expose->height));
+                send_window_part(QRegion(expose->x, expose->y, expose->width, expose->height));
             return false;
         }
         case XCB_DESTROY_NOTIFY:
@@ -107,10 +143,9 @@ private:
         SaverWindow& w = saver();
         if (width == w.width && height == w.height)
             return;
-        w.width = width;
-        w.height = height;
+        w.set_size(width, height);
         if (w.hwnd != nullptr)
-            winuser::report_resize(w.hwnd, width, height);
+            winuser::report_resize(w.hwnd, w.surface_width(), w.surface_height());
     }
 };
 
@@ -157,8 +192,9 @@ Result<void> watch(xcb_connection_t* c, xcb_window_t id, xcb_window_t root)
     }
     SaverWindow& w = saver();
     w.id = id;
-    w.width = geometry->width;
-    w.height = geometry->height;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    w.scale = whole_device_pixels(primary ? primary->devicePixelRatio() : 1.0);
+    w.set_size(geometry->width, geometry->height);
     return {};
 }
 
@@ -180,7 +216,7 @@ Result<void> open_saver_window()
     return {};
 }
 
-RECT saver_window_rect() { return RECT{0, 0, saver().width, saver().height}; }
+RECT saver_window_rect() { return RECT{0, 0, saver().surface_width(), saver().surface_height()}; }
 
 void attach_saver_window(HWND hwnd)
 {
@@ -189,7 +225,7 @@ void attach_saver_window(HWND hwnd)
         return;
     w.hwnd = hwnd;
     // the size may have changed between the check and the window
-    winuser::report_resize(hwnd, w.width, w.height);
+    winuser::report_resize(hwnd, w.surface_width(), w.surface_height());
     if (w.ending)
         end_show();
 }

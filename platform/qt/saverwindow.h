@@ -7,7 +7,9 @@
 //
 // The window is watched through Qt's connection: a new size goes to the window layer as a
 // resize (the covering window's area centres itself again), an exposure is sent again from
-// the surface, and the window's end ends the show, as SIGTERM, SIGINT and SIGHUP do.
+// the surface, and the window's end ends the show, as SIGTERM, SIGINT and SIGHUP do. On a
+// scaled desktop each surface pixel is n x n device pixels of the window (scaledframe.h), as
+// in a covering window of the show's own.
 #pragma once
 
 #include "platform/refusal.h"

@@ -3,7 +3,6 @@
 #include "platform/qt/keymap.h"
 #include "platform/qt/wholepixels.h"
 #include "platform/qt/x11present.h"
-#include "platform/user/paint.h"
 #include "platform/user/screenevents.h"
 #include "platform/user/vkeys.h"
 #include "platform/user/winmsg.h"
@@ -81,6 +80,14 @@ QPaintEngine* SurfaceWidget::paintEngine() const
     return m_direct ? nullptr : QWidget::paintEngine();
 }
 
+void SurfaceWidget::hold_until_presented()
+{
+    // Without updates Qt neither paints nor flushes the widget, and a Wayland surface gets no
+    // buffer, so it is not mapped at all until then.
+    m_held = true;
+    setUpdatesEnabled(false);
+}
+
 double SurfaceWidget::surface_scale() const
 {
     return m_whole_pixels ? screen::surface_scale(devicePixelRatioF()) : 1.0;
@@ -88,18 +95,20 @@ double SurfaceWidget::surface_scale() const
 
 void SurfaceWidget::present(const QRect& rect)
 {
-    const QRect logical = screen::surface_to_logical(rect, surface_scale());
-    if (!QRegion(logical).subtracted(m_painting).isEmpty())
-        update(logical);
+    if (m_held) {
+        m_held = false;
+        setUpdatesEnabled(true);  // which repaints the whole widget
+        return;
+    }
+    update(screen::surface_to_logical(rect, surface_scale()));
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event)
 {
-    // What the window still has to draw is drawn first, so this frame holds it: a new window's
-    // first frame then shows its first picture, rather than an empty frame before it.
-    m_painting = event->region();
-    UpdateWindow(m_hwnd);
-    m_painting = QRegion();
+    // Drawn directly, an exposure reaches us even without updates: a window not yet presented
+    // has nothing to show.
+    if (m_held && m_direct)
+        return;
     Surface surface{};
     const bool has_pixels = winuser::window_pixels(m_hwnd, &surface);
     const double scale = surface_scale();

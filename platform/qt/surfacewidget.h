@@ -1,11 +1,11 @@
 // The widget of a plain window: shows the window's surface, reports input (platform/qt only).
 // Provides: SurfaceWidget.
-// Not provided: drawing of its own; every pixel comes from the window layer's surface.
+// Not provided: drawing of its own; every pixel comes from the window layer's surface, and a
+//   paint event only copies it: the window layer paints in its own loop and presents.
 #pragma once
 
 #include "platform/wintypes.h"
 
-#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -21,9 +21,12 @@ public:
     ~SurfaceWidget() override;
 
     HWND hwnd() const { return m_hwnd; }
-    // Shows `rect` of the surface again, in a later frame unless the frame being painted
-    // already holds it.
+    // Shows `rect` of the surface again, in the next frame.
     void present(const QRect& rect);
+    // A new window's frames wait for its first present, so that the first frame the screen
+    // shows holds the window's first picture rather than the surface before it was painted.
+    // For a top-level widget not yet shown.
+    void hold_until_presented();
     // From now on the surface goes to the X server directly, without Qt's backing store
     // (x11present.h), where the screen allows it. For a top-level widget not yet shown.
     void present_directly();
@@ -52,6 +55,6 @@ private:
 
     HWND m_hwnd;
     bool m_whole_pixels = false;
-    QRegion m_painting;  // the part of the frame being painted now, if any
+    bool m_held = false;  // no frame until the first present
     std::unique_ptr<screen::X11Presenter> m_direct;
 };

@@ -4,7 +4,7 @@
 #include "platform/user/screenevents.h"
 #include "platform/user/timerqueue.h"
 #include "platform/user/window.h"
-#include "platform/user/windowtable.h"
+#include "platform/user/windowstate.h"
 
 #include <deque>
 
@@ -30,12 +30,15 @@ MSG make_message(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, DWORD ty
     return MSG{hwnd, message, wparam, lparam, static_cast<DWORD>(now_ms()), {}, typed};
 }
 
-bool take_paint(MSG* msg)
+bool take_paint(MSG* msg, bool remove)
 {
     for (HWND hwnd : windows_in_creation_order()) {
-        const WindowRecord* window = find_window(hwnd);
+        WindowRecord* window = find_window(hwnd);
         if (window && window->has_update && !window->destroying && IsWindowVisible(hwnd)) {
             *msg = make_message(hwnd, WM_PAINT, 0, 0, 0);
+            if (remove && window->paint_taken)
+                present_first_frame(hwnd, *window);  // its paint came and did not validate
+            window->paint_taken = window->paint_taken || remove;
             return true;
         }
     }
@@ -58,7 +61,7 @@ bool take_message(MSG* msg, bool remove)
             q.quit = false;
         return true;
     }
-    if (take_paint(msg))
+    if (take_paint(msg, remove))
         return true;
     const std::int64_t now = now_ms();
     if (remove)

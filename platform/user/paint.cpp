@@ -89,6 +89,7 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect)
     if (rect == nullptr || whole) {
         window->has_update = false;
         window->erase_pending = false;
+        present_first_frame(hwnd, *window);
     }
     return TRUE;
 }
@@ -149,6 +150,8 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint)
     const RECT area = to_surface(*window, &paint->rcPaint);
     if (!is_empty(area))
         present(hwnd, *window, area);
+    else
+        present_first_frame(hwnd, *window);
     return TRUE;
 }
 
@@ -181,6 +184,12 @@ int ReleaseDC(HWND hwnd, HDC dc)
 namespace winuser {
 
 void DeleteDc::operator()(HDC dc) const { DeleteDC(dc); }
+
+void present_first_frame(HWND hwnd, WindowRecord& window)
+{
+    if (window.frames_presented == 0 && IsWindowVisible(hwnd))
+        present(hwnd, window, surface_bounds(window));
+}
 
 unsigned frames_presented(HWND hwnd)
 {

@@ -7,6 +7,8 @@
 // invalidated since the last paint. BeginPaint erases it (WM_ERASEBKGND, whose default fills
 // with the class background) and gives a DC whose origin is the client origin and whose
 // clip is the update area; EndPaint presents the surface to the screen as one frame.
+// WM_PAINT comes from the message loop (or UpdateWindow), never from the screen: the screen
+// only shows what was presented, and shows a new window first once it was.
 #pragma once
 
 #include "platform/wintypes.h"

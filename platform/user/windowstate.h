@@ -1,7 +1,7 @@
 // Shared steps of the window layer: surfaces, the covering layout, the error of the last
 // creation. For platform/user's own files.
 // Provides: ensure_surface, set_window_error, covering_origin, make_covering, invalidate_all,
-//   native_rect, class_background_brush, fill_new_surface.
+//   native_rect, class_background_brush, fill_new_surface, present_first_frame (paint.cpp).
 // Not provided: anything a program calls.
 #pragma once
 
@@ -33,6 +33,11 @@ HBRUSH class_background_brush(const WindowRecord& window);
 // A window about to show for the first time gets its class background at once, so the
 // screen never shows it blank before its first paint.
 void fill_new_surface(WindowRecord& window);
+
+// The screen shows nothing of a new window until its first present, so that its first frame
+// holds its first picture. A shown window whose update went without a picture (validated
+// unpainted, or a paint that never validates) presents what its surface holds instead.
+void present_first_frame(HWND hwnd, WindowRecord& window);
 
 // The window's rectangle as the screen places it: screen coordinates for a top-level window,
 // the parent's surface coordinates for a child.

@@ -67,6 +67,7 @@ struct WindowRecord {
     SurfacePixels pixels;
     Surface surface{};
     unsigned frames_presented = 0;
+    bool paint_taken = false;  // the loop has given out a WM_PAINT for it
     std::vector<OwnedDc> open_dcs;  // given out by GetDC, not yet released
 };
 

@@ -286,6 +286,49 @@ TEST_F(SaverProgram, never_holds_off_the_servers_blanking)
     EXPECT_TRUE(show.running());
 }
 
+// On a scaled desktop every picture pixel is n x n device pixels of the daemon's window, n the
+// scale rounded down, as in the show's own window; the area is centred all the same.
+TEST_F(SaverProgram, draws_whole_device_pixels_at_any_scale)
+{
+    struct ScaleCase {
+        const char* factor;
+        int n;
+    };
+    const auto checker = [](int x, int y) { return (x + y) % 2 ? red : blue; };
+    write_file(windows_dir() + "/A.BMP", make_bmp24(640, 480, checker));
+    constexpr int width = 1600, height = 1000;
+    XServer x(width, height);
+    ASSERT_TRUE(x.ok());
+    for (const ScaleCase c : {ScaleCase{"2", 2}, ScaleCase{"1.5", 1}}) {
+        SCOPED_TRACE(c.factor);
+        ForeignWindow window(x.display(), {0, 0, width, height});
+        ASSERT_TRUE(window.ok());
+        auto env = saver_environment(x, std::to_string(window.id()), true);
+        env["QT_SCALE_FACTOR"] = c.factor;
+        Process show;
+        ASSERT_TRUE(start(show, {}, env));
+        const int surface_w = (width + c.n - 1) / c.n, surface_h = (height + c.n - 1) / c.n;
+        const int ox = (surface_w - 640) / 2 * c.n, oy = (surface_h - 480) / 2 * c.n;
+        // the corners of the area, away from the title in its middle
+        const auto squares_right = [&](const std::vector<std::uint32_t>& shot) {
+            for (int corner : {0, 1})
+                for (int dy = 0; dy < 16; ++dy)
+                    for (int dx = 0; dx < 16; ++dx) {
+                        const int px = corner ? 640 * c.n - 1 - dx : dx, py = corner ? 480 * c.n - 1 - dy : dy;
+                        if (x.pixel(shot, ox + px, oy + py) != checker(px / c.n, py / c.n))
+                            return false;
+                    }
+            return x.pixel(shot, ox - 1, oy - 1) == black && x.pixel(shot, ox + 640 * c.n, oy + 480 * c.n) == black;
+        };
+        EXPECT_TRUE(wait_until([&] {
+            const auto shot = x.grab();
+            return !shot.empty() && squares_right(shot);
+        }, 30s)) << show.error_output();
+        kill(show.pid(), SIGTERM);
+        EXPECT_TRUE(ends_cleanly(show));
+    }
+}
+
 struct RefusalCase {
     const char* name;
     std::vector<std::string> arguments;  // "{closed}" and "{other}" stand for those windows

@@ -65,7 +65,10 @@ public:
     virtual void set_focus(HWND hwnd) = 0;
     virtual void set_cursor(HWND hwnd, HCURSOR cursor) = 0;
     virtual void set_icon(HWND hwnd, HICON icon) = 0;
-    virtual void present(HWND hwnd, RECT surface_rect) = 0;  // that part of the surface changed
+    // That part of the surface changed. A top-level window shows nothing until its first
+    // present (the window layer presents every shown window once its first update is gone),
+    // so its first frame holds its first picture; the screen never asks for a paint.
+    virtual void present(HWND hwnd, RECT surface_rect) = 0;
     virtual void keep_awake(HWND hwnd, bool awake) = 0;  // hold off blanking while it covers
 
     // Controls: the state changed as `update` says; `state` is the one given at creation.

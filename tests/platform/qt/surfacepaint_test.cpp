@@ -1,6 +1,6 @@
-// A plain window's frames on the real Qt platform: the first frame of a new window already
-// holds what its WM_PAINT draws, and what a paint presents inside the frame being painted
-// costs no second frame.
+// A plain window's frames on the real Qt platform: the message loop paints and the screen
+// only copies, so a new window's first frame already holds what its WM_PAINT draws (no frame
+// of the bare surface comes before it), and a part a paint presents gets a frame of its own.
 #include "platform/gdi/gdi.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/user/paint.h"
@@ -25,14 +25,18 @@ std::vector<std::string>& steps()
     return log;
 }
 
-// Wraps each Qt paint of the widget in "frame" ... "frame done".
+// Wraps each Qt paint of the widget in "frame" ... "frame done", and notes the surface's
+// pixel at `probe` as each frame copies it.
 class FrameLog : public QObject {
 public:
+    explicit FrameLog(HWND hwnd = nullptr, POINT probe = {}) : m_hwnd(hwnd), m_probe(probe) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::Paint || m_inside)
             return false;
         steps().push_back("frame");
+        if (m_hwnd != nullptr)
+            copied.push_back(surface_pixel(m_hwnd, m_probe.x, m_probe.y));
         m_inside = true;
         watched->event(event);
         m_inside = false;
@@ -40,7 +44,11 @@ public:
         return true;
     }
 
+    std::vector<std::uint32_t> copied;
+
 private:
+    HWND m_hwnd;
+    POINT m_probe;
     bool m_inside = false;
 };
 
@@ -50,7 +58,7 @@ struct Case {
     std::uint32_t want_outside;  // a pixel the paint leaves alone
 };
 
-TEST(SurfacePaint, a_new_window_paints_once_inside_its_first_frame)
+TEST(SurfacePaint, a_new_window_paints_once_from_the_loop_and_its_first_frame_holds_the_picture)
 {
     const Case cases[] = {
         {"black background (a new surface is black already)",
@@ -73,10 +81,10 @@ TEST(SurfacePaint, a_new_window_paints_once_inside_its_first_frame)
             return 0;
         };
         steps().clear();
-        FrameLog frames;
         HWND hwnd = CreateWindow(cls.name(), "", WS_POPUP, 0, 0, 200, 150, nullptr, nullptr,
                                  nullptr, nullptr);
         ASSERT_NE(hwnd, nullptr);
+        FrameLog frames(hwnd, POINT{30, 30});
         QWidget* widget = screen::widget_for(hwnd);
         ASSERT_NE(widget, nullptr);
         widget->installEventFilter(&frames);
@@ -86,7 +94,9 @@ TEST(SurfacePaint, a_new_window_paints_once_inside_its_first_frame)
             QCoreApplication::sendPostedEvents();
             pump_pending();
         }
-        EXPECT_EQ(steps(), (std::vector<std::string>{"frame", "WM_PAINT", "frame done"}));
+        // The paint comes from the loop, before the one frame, which copies its picture.
+        EXPECT_EQ(steps(), (std::vector<std::string>{"WM_PAINT", "frame", "frame done"}));
+        EXPECT_EQ(frames.copied, (std::vector<std::uint32_t>{0xFF0000u}));
         EXPECT_EQ(surface_pixel(hwnd, 30, 30), 0xFF0000u);
         EXPECT_EQ(surface_pixel(hwnd, 100, 100), c.want_outside);
         widget->removeEventFilter(&frames);
@@ -97,8 +107,8 @@ TEST(SurfacePaint, a_new_window_paints_once_inside_its_first_frame)
     }
 }
 
-// A paint that presents a part the frame does not hold still gets a frame for it.
-TEST(SurfacePaint, a_part_outside_the_frame_being_painted_gets_its_own_frame)
+// A paint that presents a part after a frame of another part gets a frame for it.
+TEST(SurfacePaint, a_part_a_paint_presents_after_another_frame_gets_a_frame_of_its_own)
 {
     RecordingClass cls(static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     HWND hwnd = CreateWindow(cls.name(), "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 150, nullptr,

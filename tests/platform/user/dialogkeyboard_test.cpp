@@ -3,6 +3,7 @@
 #include "platform/user/dialogfixture.h"
 
 #include "platform/user/dlgdir.h"
+#include "platform/user/screenevents.h"
 #include "platform/user/vkeys.h"
 
 #include <gtest/gtest.h>
@@ -98,12 +99,27 @@ TEST_F(DialogKeyboardTest, arrows_skip_disabled_and_hidden_controls)
 
 TEST_F(DialogKeyboardTest, a_list_and_an_edit_keep_their_arrows)
 {
-    for (const char* name : {"a.bmp", "b.bmp"})
-        add_row(selections, name);
-    SetFocus(item(selections));
-    EXPECT_TRUE(key(VK_DOWN));
-    EXPECT_EQ(focus_id(), selections);
-    EXPECT_EQ(send(selections, LB_GETCURSEL), 0);
+    // Every list moves its selection by the same keys, and the focus stays in it.
+    struct Step {
+        int key;        // 0: the letter typed
+        char typed;
+        int selected;
+    };
+    const Step steps[] = {{VK_DOWN, 0, 0}, {VK_END, 0, 3}, {VK_UP, 0, 2}, {VK_HOME, 0, 0},
+                          {VK_NEXT, 0, 3}, {VK_PRIOR, 0, 0}, {0, 'c', 2}, {0, 'C', 3}};
+    for (int list : {selections, files, directories}) {
+        for (const char* name : {"a.bmp", "b.bmp", "c1.bmp", "c2.bmp"})
+            add_row(list, name);
+        SetFocus(item(list));
+        for (const Step& step : steps) {
+            if (step.key != 0)
+                EXPECT_TRUE(key(step.key)) << list << ": key " << step.key;
+            else
+                winuser::report_list_char(item(list), step.typed);
+            EXPECT_EQ(focus_id(), list);
+            EXPECT_EQ(send(list, LB_GETCURSEL), step.selected) << list << ": key " << step.key << step.typed;
+        }
+    }
 
     SetFocus(item(delay));
     for (int arrow : {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_HOME, VK_END}) {

@@ -186,3 +186,55 @@ TEST(FirstFrame, shown_window_has_its_class_background_before_its_first_paint)
     RecordingClass::handler() = nullptr;
     DestroyWindow(hwnd);
 }
+
+// The screen shows a new window from its first present on, so every shown window must come to
+// one, whatever its WM_PAINT does; a hidden one presents nothing.
+TEST(FirstFrame, every_shown_window_presents_whatever_its_paint_does)
+{
+    struct Case {
+        const char* name;
+        DWORD visible;
+        std::function<void(HWND)> paint;
+        int paints;         // WM_PAINTs among three messages
+        unsigned presents;  // after them
+    };
+    const Case cases[] = {
+        {"paints", WS_VISIBLE,
+         [](HWND hwnd) {
+             PAINTSTRUCT paint;
+             BeginPaint(hwnd, &paint);
+             EndPaint(hwnd, &paint);
+         },
+         1, 1},
+        {"validates without painting", WS_VISIBLE, [](HWND hwnd) { ValidateRect(hwnd, nullptr); },
+         1, 1},
+        {"never validates", WS_VISIBLE, [](HWND) {}, 3, 1},
+        {"hidden, validated", 0, [](HWND hwnd) { ValidateRect(hwnd, nullptr); }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingClass cls(reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+        int paints = 0;
+        RecordingClass::handler() = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> LRESULT {
+            if (message != WM_PAINT)
+                return -2;
+            ++paints;
+            c.paint(hwnd);
+            return 0;
+        };
+        HWND hwnd = CreateWindow(cls.name(), "", WS_POPUP | c.visible, 0, 0, 20, 20, nullptr,
+                                 nullptr, nullptr, nullptr);
+        ASSERT_NE(hwnd, nullptr);
+        EXPECT_EQ(winuser::frames_presented(hwnd), 0u);  // nothing before a paint
+        if (!c.visible)
+            c.paint(hwnd);
+        // A few messages by hand: a paint that never validates is given out again and again.
+        MSG msg;
+        for (int i = 0; i < 3 && PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE); ++i)
+            DispatchMessage(&msg);
+        EXPECT_EQ(paints, c.paints);
+        EXPECT_EQ(winuser::frames_presented(hwnd), c.presents);
+        RecordingClass::handler() = nullptr;
+        DestroyWindow(hwnd);
+    }
+}
