@@ -53,16 +53,23 @@ zwp_idle_inhibit_manager_v1* inhibit_manager(wl_display* display)
     if (looked)
         return manager;
     looked = true;
-    wl_event_queue* queue = wl_display_create_queue(display);
+    static wl_event_queue* queue = wl_display_create_queue(display);
     auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
-    if (queue == nullptr || wrapper == nullptr)
+    if (queue == nullptr || wrapper == nullptr) {
+        if (wrapper != nullptr)
+            wl_proxy_wrapper_destroy(wrapper);
         return nullptr;
+    }
     wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
     wl_registry* registry = wl_display_get_registry(wrapper);
     wl_proxy_wrapper_destroy(wrapper);
     wl_registry_add_listener(registry, &registry_listener, &manager);
     wl_display_roundtrip_queue(display, queue);
     wl_registry_destroy(registry);
+    if (manager == nullptr) {  // a compositor without the protocol: the queue has no use
+        wl_event_queue_destroy(queue);
+        queue = nullptr;
+    }
     return manager;
 }
 
