@@ -1,8 +1,8 @@
 // The show's tick that drops a long run of unreadable names (empty *.BMP files between two good
 // pictures, found by the scan of c:\windows), 10,000 and 100,000 of them, with standard error
-// going to a file, against the least any reader does for each of those files: open it, look
-// at it, read its header and close it again. The ratio is the drop loop's overhead per name;
-// both grow in proportion to the names.
+// going to a file (and to a terminal), against the least any reader does for each of those
+// files: open it, look at it, read its header and close it again. The ratio is the drop loop's
+// cost per name against that least one; both grow in proportion to the names.
 #include "bench/bench_drive.h"
 #include "bench/ratio_reporter.h"
 
@@ -20,6 +20,7 @@
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -50,29 +51,54 @@ void prepare_folder(int count)
         ::close(::open((windows_dir() + "/" + empty_name(i)).c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644));
 }
 
-// Standard error to a file for as long as it lives.
-class ErrorsToFile {
+enum class Errors { to_file, to_terminal };
+
+// Standard error to a file, or to a terminal whose other side a thread reads as fast as a
+// terminal window would, for as long as it lives.
+class ErrorsRedirected {
 public:
-    ErrorsToFile() : m_saved(::dup(2))
+    explicit ErrorsRedirected(Errors where) : m_saved(::dup(2))
     {
-        const int file = ::open((g_root + "/errors.txt").c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
-        ::dup2(file, 2);
-        ::close(file);
+        int target = -1;
+        if (where == Errors::to_file) {
+            target = ::open((g_root + "/errors.txt").c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0644);
+        } else {
+            m_terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+            if (m_terminal >= 0 && ::grantpt(m_terminal) == 0 && ::unlockpt(m_terminal) == 0)
+                target = ::open(::ptsname(m_terminal), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            m_reader = std::thread([fd = m_terminal] {
+                char buffer[16384];
+                while (::read(fd, buffer, sizeof buffer) > 0) {
+                }
+            });
+        }
+        if (target >= 0) {
+            ::dup2(target, 2);
+            ::close(target);
+        }
     }
-    ~ErrorsToFile()
+    ~ErrorsRedirected()
     {
-        ::dup2(m_saved, 2);
+        ::dup2(m_saved, 2);  // the terminal's last writer goes: its reader sees the end
         ::close(m_saved);
+        if (m_reader.joinable())
+            m_reader.join();
+        if (m_terminal >= 0)
+            ::close(m_terminal);
     }
+    ErrorsRedirected(const ErrorsRedirected&) = delete;
+    ErrorsRedirected& operator=(const ErrorsRedirected&) = delete;
 
 private:
     int m_saved;
+    int m_terminal = -1;
+    std::thread m_reader;
 };
 
-void ShowDropsAtOneTick(benchmark::State& state, int count)
+void ShowDropsAtOneTick(benchmark::State& state, int count, Errors where)
 {
     prepare_folder(count);
-    ErrorsToFile errors;
+    ErrorsRedirected errors(where);
     for (auto _ : state) {
         state.PauseTiming();
         ShowRun run;
@@ -107,9 +133,11 @@ void ReadEachFileOnce(benchmark::State& state, int count)
     ::close(folder);
 }
 
-BENCHMARK_CAPTURE(ShowDropsAtOneTick, 10000, 10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(ShowDropsAtOneTick, 10000, 10000, Errors::to_file)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(ReadEachFileOnce, 10000, 10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(ShowDropsAtOneTick, 100000, 100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(ShowDropsAtOneTick, 100000, 100000, Errors::to_file)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(ShowDropsAtOneTick, 100000_terminal, 100000, Errors::to_terminal)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(ReadEachFileOnce, 100000, 100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
@@ -123,6 +151,9 @@ int main(int argc, char** argv)
                              "ReadEachFileOnce/10000", "in proportion to the names");
         reporter.print_ratio("drops at one tick, 100,000 names", "ShowDropsAtOneTick/100000",
                              "ReadEachFileOnce/100000", "the same ratio as at 10,000");
+        reporter.print_ratio("drops at one tick, 100,000 names, standard error a terminal",
+                             "ShowDropsAtOneTick/100000_terminal", "ReadEachFileOnce/100000",
+                             "the same ratio as to a file");
     });
     remove_bench_drive(g_root);
     return 0;

@@ -144,7 +144,8 @@ HeldErrorLines::HeldErrorLines()
 {
     State& s = state();
     const std::lock_guard<std::mutex> hold(s.lock);
-    ++s.holders;
+    if (s.holders++ == 0)
+        s.sink = sink_of_stderr();  // looked at again: standard error may lead elsewhere by now
 }
 
 HeldErrorLines::~HeldErrorLines()
