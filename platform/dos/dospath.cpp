@@ -39,18 +39,26 @@ std::string join_dos(int drive, const Components& components)
 
 // The host name in `folder` that `name` stands for: the exact name when that entry exists,
 // else the first case-variant in byte order that exists.
-// The kept folder (foldersnapshot.h) answers when it can, without a look at the host.
+// The kept folder (foldersnapshot.h) answers when it can, without a look at the host; in a
+// lookup batch a name that is not there as written has its folder read and kept for the names
+// that follow, rather than listed for each of them.
 std::optional<std::string> find_entry(const std::string& folder, std::string_view name,
                                       EntryKind& kind)
 {
-    if (const std::optional<const SnapshotEntry*> kept = kept_entry(folder, name)) {
-        kind = *kept ? (*kept)->kind : EntryKind::missing;
-        return *kept ? std::optional<std::string>((*kept)->name) : std::nullopt;
-    }
+    const auto from_kept = [&](const SnapshotEntry* entry) {
+        kind = entry ? entry->kind : EntryKind::missing;
+        return entry ? std::optional<std::string>(entry->name) : std::nullopt;
+    };
+    if (const std::optional<const SnapshotEntry*> kept = kept_entry(folder, name))
+        return from_kept(*kept);
     const std::string prefix = folder.back() == '/' ? folder : folder + "/";
     kind = inspect_entry(prefix + std::string(name)).kind;
     if (kind != EntryKind::missing)
         return std::string(name);
+    if (LookupBatch::active() && keep_folder_for_lookups(folder)) {
+        if (const std::optional<const SnapshotEntry*> kept = kept_entry(folder, name))
+            return from_kept(*kept);
+    }
     for (const std::string& candidate : list_folder(folder)) {
         if (!equal_ignoring_case(candidate, name))
             continue;

@@ -219,6 +219,19 @@ std::optional<const SnapshotEntry*> kept_entry(const std::string& host_folder, s
     return case_variant(name);
 }
 
+bool keep_folder_for_lookups(const std::string& host_folder)
+{
+    if (g_kept.watch && g_kept.snapshot.host_folder == host_folder && g_kept.watch->quiet())
+        return false;
+    {
+        const OpenFolder folder(host_folder);
+        if (folder.fd() < 0 || !FolderWatch::can_watch(folder.fd()))
+            return false;
+    }
+    snapshot_folder(host_folder);
+    return true;
+}
+
 LookupBatch::LookupBatch()
 {
     if (g_batch_depth++ == 0) {

@@ -1,6 +1,7 @@
 // What one host folder holds, with what the system tells of each entry: the ground of every
 // directory search and directory list.
-// Provides: SnapshotEntry, FolderSnapshot, snapshot_folder, kept_entry, LookupBatch,
+// Provides: SnapshotEntry, FolderSnapshot, snapshot_folder, kept_entry,
+//   keep_folder_for_lookups, LookupBatch,
 //   forget_folder_snapshots, folder_reads.
 // Not provided: more than one folder kept at a time.
 //
@@ -52,6 +53,12 @@ const FolderSnapshot& snapshot_folder(const std::string& host_folder);
 // path now names another folder, or an entry that must be looked at again is involved); a null
 // entry when no entry matches; else the entry, current in every detail.
 std::optional<const SnapshotEntry*> kept_entry(const std::string& host_folder, std::string_view name);
+
+// Reads `host_folder` and keeps it, so that kept_entry answers for it: for a batch that looks up
+// names missing from one large folder, which then reads the folder once instead of once per
+// name. False, with nothing read, when the folder is kept already and nothing was reported,
+// or when its file system reports no changes to a watch (a read could not be kept).
+bool keep_folder_for_lookups(const std::string& host_folder);
 
 // While one lives, a folder path is taken to name the same folder as when it was first looked
 // up in it: the kept folder's identity is checked once, not at every name, and dospath.h

@@ -104,6 +104,8 @@ FolderWatch::~FolderWatch()
     queue.forget(m_descriptor);
 }
 
+bool FolderWatch::can_watch(int folder_fd) { return reports_every_change(folder_fd); }
+
 bool FolderWatch::quiet() const
 {
     if (m_descriptor < 0)

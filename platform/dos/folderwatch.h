@@ -22,6 +22,8 @@ public:
     FolderWatch& operator=(const FolderWatch&) = delete;
 
     bool active() const { return m_descriptor >= 0; }
+    // Whether the folder open as `folder_fd` is on a file system whose changes a watch reports.
+    static bool can_watch(int folder_fd);
     // True while an active watch has had nothing reported since it began.
     bool quiet() const;
 

@@ -255,3 +255,34 @@ TEST_F(FolderSnapshotTest, an_unchanged_folder_answers_lookups_and_a_batch_sees_
 }
 
 }  // namespace
+
+namespace {
+
+// In a batch, names missing as written from a folder nobody listed have it read once, and
+// are found (or not) as without the batch.
+TEST_F(FolderSnapshotTest, names_missing_as_written_read_their_folder_once_per_batch)
+{
+    const Scene scene = make_scene("PICS");
+    if (!watched(scene))
+        GTEST_SKIP() << "the temporary folder's file system reports no changes to a watch";
+    const char* names[] = {"C:\\PICS\\a.bmp", "C:\\PICS\\NONE.BMP", "C:\\PICS\\b.Bmp", "C:\\PICS\\none.bmp"};
+    std::vector<std::string> alone;
+    for (const char* name : names) {
+        dos::forget_folder_snapshots();
+        alone.push_back(dos::host_path_for(name));
+    }
+    dos::forget_folder_snapshots();
+    const std::size_t reads = dos::folder_reads();
+    std::vector<std::string> batched;
+    {
+        const dos::LookupBatch batch;
+        for (const char* name : names)
+            batched.push_back(dos::host_path_for(name));
+    }
+    EXPECT_EQ(batched, alone);
+    EXPECT_EQ(alone[0], dos::host_path_for("C:\\") + "/PICS/A.BMP");
+    EXPECT_EQ(alone[1], "");
+    EXPECT_EQ(dos::folder_reads(), reads + 1);
+}
+
+}  // namespace
