@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include <memory>
+#include <malloc.h>
 #include <pthread.h>
 
 namespace screen {
@@ -22,6 +23,10 @@ constexpr std::size_t thread_stack = 1024 * 1024;
 // not take the default keeps its own, which is ignored on purpose: the threads merely cost more.
 void use_small_thread_stacks()
 {
+    // A thread's first allocation while another holds the heap would make it a heap of its
+    // own, 64 MiB of address space reserved at once: under a memory limit the next thread's
+    // stack then finds no room. The threads share the one heap instead.
+    mallopt(M_ARENA_MAX, 1);  // refused: more address space is taken, ignored on purpose
     pthread_attr_t attributes;
     if (pthread_attr_init(&attributes) != 0)
         return;

@@ -78,6 +78,10 @@ def rows(table_node):
     return [table.getAccessibleAt(r, 0).name for r in range(table.nRows)]
 
 
+def control_quietly(dialog, role, name):
+    return next(n for n in children(dialog) if n.getRole() == role and n.name == name)
+
+
 def control(dialog, role, name):
     for node in children(dialog):
         if node.getRole() == role and node.name == name:
@@ -158,8 +162,11 @@ def choose(program):
     check(wait_for(lambda: list(bitmaps.queryTable().getSelectedRows()) == [2]) is not None,
           "row 2 is the selected one: %r" % list(bitmaps.queryTable().getSelectedRows()))
     do(add, "Press")
-    check(wait_for(lambda: len(rows(selections)) == 2) is not None, "Add -> added the second row")
-    picked = rows(selections)
+    # The list is asked for afresh each time: a reader holds no object across a change
+    # of the list's rows.
+    fresh = lambda: control_quietly(dialog, pyatspi.ROLE_LIST, "Current Selections:")
+    check(wait_for(lambda: len(rows(fresh())) == 2) is not None, "Add -> added the second row")
+    picked = wait_for(lambda: rows(fresh())) or []
     check(len(picked) == 2 and picked[0].endswith("\\BEACH.BMP") and picked[1].endswith("\\CITY.bmp"),
           "the selections read %r" % picked)
 
