@@ -1,17 +1,14 @@
 #include "bench/server_sync.h"
 
+#include "platform/qt/screen.h"
 #include "platform/qt/x11connection.h"
-
-#include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <cstdlib>
 #include <xcb/xcb.h>
 
 bool sync_with_server()
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    screen::pump_events();  // what is pending reaches the connection first
     xcb_connection_t* connection = screen::x11_connection();
     if (!connection)
         return false;

@@ -48,12 +48,12 @@ built_for_gui() {
 }
 
 echo "== house rules"
-# Qt's headers belong to the Qt screen (platform/qt), the tests that run on it and the
-# benchmarks, which run on it and measure against Qt itself.
+# Qt's headers belong to the Qt screen (platform/qt) and the tests that run on it: its own,
+# and the GUI tests of the layers above, which look at the widgets it made.
 misplaced=()
 while read -r file; do
     case "$file" in
-        platform/qt/* | tests/platform/qt/* | bench/*) ;;
+        platform/qt/* | tests/platform/qt/*) ;;
         tests/*) built_for_gui "$file" || misplaced+=("$file") ;;
         *) misplaced+=("$file") ;;
     esac
