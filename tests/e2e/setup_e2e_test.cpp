@@ -52,6 +52,19 @@ protected:
         }, 30s);
     }
 
+    // The box that says a folder was not opened: it shows, Return closes it, and the keyboard
+    // is the dialog's again.
+    static testing::AssertionResult folder_refused(const XServer& x, const char* which)
+    {
+        if (!focus(x, "Folder Not Opened"))
+            return testing::AssertionFailure() << "no word of the " << which;
+        if (!x.xdotool({"key", "Return"}) || !wait_until([&] { return !mapped(x, "Folder Not Opened"); }, 30s))
+            return testing::AssertionFailure() << "the box over the " << which << " stays";
+        if (!focus(x, "Tavrin Setup"))
+            return testing::AssertionFailure() << "the dialog does not take the keyboard again";
+        return testing::AssertionSuccess();
+    }
+
     static bool mapped(const XServer& x, const std::string& title)
     {
         for (const auto& w : x.mapped_windows())
@@ -406,17 +419,11 @@ TEST_F(SetupProgram, a_looping_folder_says_why_and_odd_names_are_stored_as_they_
     keys.insert(keys.end(), 10, "Tab");
     keys.insert(keys.end(), {"Down", "Return"});
     ASSERT_TRUE(x.xdotool(keys));
-    ASSERT_TRUE(focus(x, "Folder Not Opened")) << "no word of the looping folder";
-    ASSERT_TRUE(x.xdotool({"key", "Return"}));
-    ASSERT_TRUE(wait_until([&] { return !mapped(x, "Folder Not Opened"); }, 30s));
+    ASSERT_TRUE(folder_refused(x, "looping folder"));
     ASSERT_TRUE(setup.running()) << setup.error_output();
-    ASSERT_TRUE(focus(x, "Tavrin Setup"));
     // Past [SUB], a folder whose names would pass 259 characters: C:\windows\, 245, "\*.bmp".
     ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Down", "Down", "Return"}));
-    ASSERT_TRUE(focus(x, "Folder Not Opened")) << "no word of the folder with too long names";
-    ASSERT_TRUE(x.xdotool({"key", "Return"}));
-    ASSERT_TRUE(wait_until([&] { return !mapped(x, "Folder Not Opened"); }, 30s));
-    ASSERT_TRUE(focus(x, "Tavrin Setup"));
+    ASSERT_TRUE(folder_refused(x, "folder with too long names"));
     // Back in the list: Tab to "Add ->", on to "Add All ->", then to OK.
     ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Tab", "Return", "Tab", "Tab",
                            "Return"}));
@@ -454,10 +461,7 @@ TEST_F(SetupProgram, a_folder_the_user_may_not_read_says_why)
     keys.insert(keys.end(), 10, "Tab");
     keys.insert(keys.end(), {"Down", "Return"});
     ASSERT_TRUE(x.xdotool(keys));
-    ASSERT_TRUE(focus(x, "Folder Not Opened")) << "no word of the unreadable folder";
-    ASSERT_TRUE(x.xdotool({"key", "Return"}));
-    ASSERT_TRUE(wait_until([&] { return !mapped(x, "Folder Not Opened"); }, 30s));
-    ASSERT_TRUE(focus(x, "Tavrin Setup"));
+    ASSERT_TRUE(folder_refused(x, "unreadable folder"));
     // Still on C:\windows: Add All takes its bitmaps, not the locked folder's.
     ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Tab", "Return", "Tab", "Tab",
                            "Return"}));
