@@ -120,7 +120,7 @@ def close_with(process, button):
     if button:
         do(button, "Press")
     try:
-        process.wait(timeout=20)
+        check(process.wait(timeout=20) == 0, "the program ended with status %r" % process.returncode)
     except subprocess.TimeoutExpired:
         check(False, "%s closed the dialog" % (button.name if button else "the button"))
         process.kill()
