@@ -29,7 +29,7 @@ tests=(
     xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils libxfixes-dev weston dbus dbus-x11 imagemagick twm
     at-spi2-core python3-pyatspi
     sway swayidle xscreensaver xsecurelock passwd
-    desktop-file-utils appstream groff man-db dpkg-dev file lintian
+    desktop-file-utils appstream libxml2-utils groff man-db dpkg-dev file lintian
 )
 # Benchmarks only, never a run-time dependency: the image viewer whose start and slide show
 # the show's benchmarks measure beside ours.

@@ -6,7 +6,9 @@
 // box leaves to the window layer: a row's action and the table's row selection would answer
 // yes and select nothing. Here a list box is a list of rows whose "Toggle" action (and the
 // table interface's row selection) chooses the row as a click does, notifying the dialog, and
-// whose "Press" action opens it as a double click does. A dialog's window is a dialog.
+// whose "Press" action opens it as a double click does. Its selection (atspiselection.h) selects
+// the same way; a selected row cannot be deselected but by choosing another, as with the mouse.
+// A dialog's window is a dialog.
 #pragma once
 
 namespace screen {

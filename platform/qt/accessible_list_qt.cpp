@@ -1,5 +1,6 @@
 #include "platform/qt/accessible_list.h"
 
+#include "platform/qt/atspiselection.h"
 #include "platform/qt/listbox_qt.h"
 #include "platform/qt/surfacewidget.h"
 
@@ -94,7 +95,9 @@ private:
     int m_row;
 };
 
-class ListAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class ListAccessible : public QAccessibleWidget,
+                       public QAccessibleTableInterface,
+                       public AccessibleSelection {
 public:
     explicit ListAccessible(ListBoxWidget* list) : QAccessibleWidget(list, QAccessible::List) {}
     ~ListAccessible() override { forget_rows(); }
@@ -177,6 +180,18 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override { forget_rows(); }
 
+    // One row at a time, as by mouse: a selected row stays selected until another is chosen.
+    int selected_count() const override { return selectedRowCount(); }
+    QAccessibleInterface* selected_child(int nth) const override
+    {
+        return nth == 0 && selected() >= 0 ? child(selected()) : nullptr;
+    }
+    bool is_child_selected(int row) const override { return isRowSelected(row); }
+    bool select_child(int row) override { return selectRow(row); }
+    bool deselect_child(int row) override { return row >= 0 && row < rowCount() && !isRowSelected(row); }
+    bool select_all() override { return rowCount() <= 1 && (rowCount() == 0 || selectRow(0)); }
+    bool clear_selection() override { return selected() < 0; }
+
 private:
     int selected() const
     {
@@ -206,6 +221,7 @@ public:
 
 QAccessibleInterface* make_interface(const QString& class_name, QObject* object)
 {
+    serve_atspi_selection();  // a reader is there, or Qt's accessibility is starting
     if (class_name == QLatin1String("ListBoxWidget"))
         return new ListAccessible(static_cast<ListBoxWidget*>(object));
     if (class_name == QLatin1String("SurfaceWidget") && static_cast<QWidget*>(object)->isWindow())

@@ -128,6 +128,17 @@ TEST_F(Package, screen_saver_theme_runs_the_show_in_the_savers_window)
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
 }
 
+// xscreensaver-settings names and describes a saver from its file of settings.
+TEST_F(Package, xscreensaver_settings_find_the_shows_name_and_description)
+{
+    const std::string settings = usr("share/xscreensaver/config/tavrin.xml");
+    expect_clean({"xmllint", "--noout", settings});
+    const std::string text = file_exists(settings) ? read_file(settings) : "";
+    for (const char* part : {"<screensaver name=\"tavrin\" _label=\"Tavrin\">", "<command arg=\"--root\"/>",
+                             "<_description>"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+}
+
 TEST_F(Package, icons_come_in_every_hicolor_size_for_both_programs)
 {
     for (const std::string program : {"tavrin", "tavrcfg"}) {

@@ -2,8 +2,8 @@
 # The setup dialog as a screen reader meets it, over a real AT-SPI bus: started by the test
 # inside its own session bus (dbus-run-session), on the display it is given.
 #   setup_atspi.py TAVRCFG choose     roles, names and relations; rows chosen through their
-#                                     action and through the table's selection, "Add ->" and
-#                                     OK pressed through theirs
+#                                     action, the table's selection and the selection
+#                                     interface, "Add ->" and OK pressed through theirs
 #   setup_atspi.py TAVRCFG alert      OK with a settings file that cannot be written: the
 #                                     message box is an alert that says so
 # Prints what it finds wrong and exits 1; exits 0 when all is as it should be.
@@ -13,6 +13,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 failures = []
 
@@ -33,8 +34,20 @@ def wait_for(condition, seconds=20):
             result = None
         if result:
             return result
+        while GLib.MainContext.default().iteration(False):  # events heard meanwhile
+            pass
         time.sleep(0.05)
     return None
+
+
+# The events heard of `kinds`, as (kind, name of the source, detail1), from now on.
+def listen(*kinds):
+    heard = []
+    def hear(event):
+        heard.append((event.type, event.source.name if event.source else None, event.detail1))
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(hear, kind)
+    return heard
 
 
 def application(name):
@@ -107,7 +120,7 @@ def close_with(process, button):
     if button:
         do(button, "Press")
     try:
-        process.wait(timeout=20)
+        check(process.wait(timeout=20) == 0, "the program ended with status %r" % process.returncode)
     except subprocess.TimeoutExpired:
         check(False, "%s closed the dialog" % (button.name if button else "the button"))
         process.kill()
@@ -162,13 +175,49 @@ def choose(program):
     check(wait_for(lambda: list(bitmaps.queryTable().getSelectedRows()) == [2]) is not None,
           "row 2 is the selected one: %r" % list(bitmaps.queryTable().getSelectedRows()))
     do(add, "Press")
+    check(wait_for(lambda: len(rows(control_quietly(dialog, pyatspi.ROLE_LIST, "Current Selections:"))) == 2)
+          is not None, "Add -> added the second row")
+
+    # So does the selection interface, as a screen reader uses it; the reader hears of it.
+    check(sorted(bitmaps.get_interfaces()) == ["Accessible", "Action", "Component", "Selection", "Table"],
+          "the bitmap list's interfaces are %r" % bitmaps.get_interfaces())
+    heard = listen("object:state-changed:selected")
+    selection = bitmaps.querySelection()
+    check(selection.nSelectedChildren == 1, "one bitmap is selected, not %d" % selection.nSelectedChildren)
+    check(selection.selectChild(0), "the selection selects ALPS.BMP")
+    check(wait_for(lambda: selection.isChildSelected(0)) is not None, "ALPS.BMP is selected")
+    check(wait_for(lambda: ("object:state-changed:selected", "ALPS.BMP", 1) in heard) is not None,
+          "the reader hears ALPS.BMP selected: %r" % heard)
+    check(not selection.isChildSelected(2), "CITY.bmp is no longer selected")
+    chosen = selection.getSelectedChild(0)
+    check(chosen is not None and chosen.name == "ALPS.BMP", "the selected child is ALPS.BMP, not %r"
+          % (chosen.name if chosen else None))
+    check(selection.getSelectedChild(1) is None, "there is no second selected child")
+    refusals = [("selectChild(3), past the rows", lambda: selection.selectChild(3)),
+                ("selectChild(-1)", lambda: selection.selectChild(-1)),
+                ("deselectChild(0), the selected row", lambda: selection.deselectChild(0)),
+                ("deselectSelectedChild(0)", lambda: selection.deselectSelectedChild(0)),
+                ("clearSelection()", lambda: selection.clearSelection()),
+                ("selectAll(), of three rows", lambda: selection.selectAll())]
+    for what, call in refusals:
+        check(not call(), what + " says it could not")
+    check(selection.deselectChild(1), "deselecting BEACH.BMP, not selected, leaves it so")
+    check(selection.nSelectedChildren == 1 and selection.isChildSelected(0),
+          "the refusals left ALPS.BMP the one selected")
+    do(add, "Press")
     # The list is asked for afresh each time: a reader holds no object across a change
     # of the list's rows.
     fresh = lambda: control_quietly(dialog, pyatspi.ROLE_LIST, "Current Selections:")
-    check(wait_for(lambda: len(rows(fresh())) == 2) is not None, "Add -> added the second row")
+    check(wait_for(lambda: len(rows(fresh())) == 3) is not None, "Add -> added the third row")
     picked = wait_for(lambda: rows(fresh())) or []
-    check(len(picked) == 2 and picked[0].endswith("\\BEACH.BMP") and picked[1].endswith("\\CITY.bmp"),
+    check([p.rsplit("\\", 1)[-1] for p in picked] == ["BEACH.BMP", "CITY.bmp", "ALPS.BMP"],
           "the selections read %r" % picked)
+    # Whole paths are wider than the list: each row cut at its edge describes itself whole;
+    # a row the list shows whole needs no description.
+    described = [fresh().queryTable().getAccessibleAt(r, 0).description for r in range(len(picked))]
+    check(described == picked, "the cut rows describe themselves as %r" % described)
+    check(bitmaps.queryTable().getAccessibleAt(0, 0).description == "",
+          "ALPS.BMP, shown whole, has no description")
 
     return close_with(process, ok)
 

@@ -4,6 +4,7 @@
 #include "support/files.h"
 #include "support/process.h"
 #include "support/programfixture.h"
+#include "support/weston.h"
 #include "support/xserver.h"
 
 #include <gtest/gtest.h>
@@ -30,25 +31,44 @@ protected:
     }
 
     // The reader's run in `mode`, with its findings; Debian's own Python, which has pyatspi.
-    RunResult reader(const std::string& mode)
+    // The dialog runs on the X server, or on the compositor given.
+    RunResult reader(const std::string& mode, const Weston* wayland = nullptr)
     {
+        auto env = environment(x.display());
+        if (wayland != nullptr) {
+            env = environment("");
+            wayland->add_client_environment(env);
+        }
         return run({"dbus-run-session", "--", "/usr/bin/python3", source_dir() + "/tests/e2e/setup_atspi.py",
                     build_dir() + "/bin/tavrcfg", mode},
-                   environment(x.display()), 90s);
+                   env, 90s);
+    }
+
+    void expect_three_chosen(const RunResult& result)
+    {
+        ASSERT_TRUE(result.finished) << result.out << result.err;
+        EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+        const std::string stored = read_file(ini());
+        EXPECT_NE(stored.find("files=3"), std::string::npos) << stored;
+        for (const char* name : {"BEACH.BMP", "CITY.bmp", "ALPS.BMP"})
+            EXPECT_NE(stored.find("\\AND_A_SECOND_ONE_INSIDE_IT\\" + std::string(name) + "\n"), std::string::npos)
+                << name << " in " << stored;
     }
 
     XServer x{1024, 768};
 };
 
-TEST_F(SetupOverAtSpi, rows_chosen_by_their_actions_and_the_table_are_stored)
+// Each way a screen reader chooses a row: the row's action, the table, the selection interface.
+TEST_F(SetupOverAtSpi, rows_chosen_by_their_actions_the_table_and_the_selection_are_stored)
 {
-    const RunResult result = reader("choose");
-    ASSERT_TRUE(result.finished) << result.out << result.err;
-    EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
-    const std::string stored = read_file(ini());
-    EXPECT_NE(stored.find("files=2"), std::string::npos) << stored;
-    EXPECT_NE(stored.find("\\AND_A_SECOND_ONE_INSIDE_IT\\BEACH.BMP\n"), std::string::npos) << stored;
-    EXPECT_NE(stored.find("\\AND_A_SECOND_ONE_INSIDE_IT\\CITY.bmp\n"), std::string::npos) << stored;
+    expect_three_chosen(reader("choose"));
+}
+
+TEST_F(SetupOverAtSpi, on_wayland_the_same_choices_are_stored)
+{
+    Weston weston(1024, 768, temp.path());
+    ASSERT_TRUE(weston.ok()) << weston.log();
+    expect_three_chosen(reader("choose", &weston));
 }
 
 TEST_F(SetupOverAtSpi, a_failed_save_is_an_alert_that_names_the_file)

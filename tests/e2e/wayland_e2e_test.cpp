@@ -173,6 +173,8 @@ protected:
         OnWayland::SetUp();
         for (const char* name : {"A.BMP", "B.BMP"})
             write_file(windows_dir() + "/" + name, solid_bmp(8, 8, red));
+        for (const char* name : {"P1.BMP", "P2.BMP", "P3.BMP", "P4.BMP"})
+            write_file(windows_dir() + "/PICS/" + name, solid_bmp(8, 8, red));
         ASSERT_TRUE(weston.ok()) << weston.log();
         auto env = client(weston);
         env["WAYLAND_DEBUG"] = "client";
@@ -259,6 +261,25 @@ TEST_F(FixedSizeOnWayland, the_dialog_outlives_a_maximize_and_stores_what_add_al
     EXPECT_NE(stored.find("files=2"), std::string::npos) << stored;
     EXPECT_NE(stored.find("Pic0=c:\\windows\\A.BMP"), std::string::npos) << stored;
     EXPECT_NE(stored.find("Pic1=c:\\windows\\B.BMP"), std::string::npos) << stored;
+}
+
+// The keyboard-only way through the dialog, after a maximize: Shift+Tab wraps from "Add ->" to
+// the directory list, Down and Enter enter [PICS]; two Shift+Tabs reach the bitmap list, three
+// Downs pick P3.BMP; three Tabs reach "Add ->" with it still picked; two Shift+Tabs reach the
+// delay field, whose text 7 replaces; Enter there is OK.
+TEST_F(FixedSizeOnWayland, keyboard_alone_stores_a_folder_its_third_bitmap_and_a_delay)
+{
+    ASSERT_TRUE(shown("Tavrin Setup", 1)) << setup.error_output() << weston.log();
+    maximize_and_see_it_return("Tavrin Setup", toplevel("Tavrin Setup").geometry);
+    ASSERT_TRUE(weston.x().xdotool({"key", "--delay", "80", "shift+Tab", "Down", "Return", "shift+Tab",
+                                    "shift+Tab", "Down", "Down", "Down", "Tab", "Tab", "Tab", "Return",
+                                    "shift+Tab", "shift+Tab", "7", "Return"}));
+    const auto status = setup.wait(30s);
+    ASSERT_TRUE(status.has_value()) << "the dialog is still open";
+    EXPECT_EQ(*status, 0) << messages();
+    const std::string stored = file_exists(ini()) ? read_file(ini()) : "";
+    EXPECT_EQ(stored, "[SearchPath]\nDirec=C:\\windows\\PICS\n[DelayTime]\nTime=7\n[NumberSelected]\n"
+                      "files=1\n[CurrentPictures]\nPic0=C:\\windows\\PICS\\P3.BMP\n");
 }
 
 TEST_F(FixedSizeOnWayland, the_help_window_tells_its_size_and_outlives_a_maximize)

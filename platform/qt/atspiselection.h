@@ -1,0 +1,44 @@
+// The AT-SPI Selection interface, which Qt 6.4's AT-SPI bridge does not serve.
+// Provides: AccessibleSelection, serve_atspi_selection.
+// Not provided: selection of several children at once; the bridge's other interfaces, which stay
+// Qt's own.
+//
+// Qt's bridge answers for every accessible object under one D-Bus handler of its own, at
+// /org/a11y/atspi/accessible and the paths below it. Once the bridge has registered that
+// handler, a handler of ours takes its place and passes every message on to it, except what
+// concerns org.a11y.atspi.Selection on an object whose interface is also an AccessibleSelection:
+// its methods, its NSelectedChildren property, and its name added to the object's interfaces.
+// Screen readers and pyatspi's querySelection() then find it as they do in other toolkits.
+#pragma once
+
+#include <QtGlobal>
+
+// Qt 6.5 serves the interface itself, through QAccessibleSelectionInterface: implement that
+// instead on the lists, and drop this file.
+static_assert(QT_VERSION < QT_VERSION_CHECK(6, 5, 0), "Qt serves AT-SPI selection itself");
+
+class QAccessibleInterface;
+
+namespace screen {
+
+// The children an accessible object's user selects, counted as its child() counts them.
+class AccessibleSelection {
+public:
+    virtual ~AccessibleSelection() = default;
+
+    virtual int selected_count() const = 0;
+    // The `nth` selected child (from 0), or null when fewer are selected.
+    virtual QAccessibleInterface* selected_child(int nth) const = 0;
+    virtual bool is_child_selected(int child) const = 0;
+    // Each answers whether the selection now is as asked: false when it could not be made so.
+    virtual bool select_child(int child) = 0;
+    virtual bool deselect_child(int child) = 0;
+    virtual bool select_all() = 0;
+    virtual bool clear_selection() = 0;
+};
+
+// When Qt first asks for an accessible object (its bridge exists by then, or is about to): the
+// first call watches the bridge, and takes over its handler as soon as it serves.
+void serve_atspi_selection();
+
+}  // namespace screen
