@@ -65,7 +65,9 @@ function(tavrin_test name)
     tavrin_test_program(${name} ${gui} SOURCES ${ARG_SOURCES}
         DEPS ${ARG_DEPS} tavrin_testsupport GTest::gtest GTest::gtest_main)
     include(GoogleTest)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+    # NO_PRETTY_VALUES: a parameterised test's CTest name is its GoogleTest name (each suite
+    # names its cases), not the name with the printed parameter after it.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES TIMEOUT 120)
     # ENVIRONMENT is a list, which the discovery's own property passing flattens into its
     # argument list: set it on the discovered tests afterwards, from a file of our own.
     set(properties "ENVIRONMENT \"${env}\"")

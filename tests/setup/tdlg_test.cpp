@@ -76,9 +76,11 @@ TEST_F(SetupTest, two_pictures_and_twenty_seconds_give_the_example_file)
 }
 
 struct DelayCase {
+    const char* name;
     const char* typed;
     const char* stored;
 };
+void PrintTo(const DelayCase& c, std::ostream* out) { *out << c.name; }
 
 class SetupDelayTest : public SetupTest, public ::testing::WithParamInterface<DelayCase> {};
 
@@ -93,10 +95,13 @@ TEST_P(SetupDelayTest, the_delay_field_is_read_on_ok)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SetupDelayTest,
-                         ::testing::Values(DelayCase{"", "0"}, DelayCase{"7", "7"},
-                                           DelayCase{" 7", "7"}, DelayCase{"12x", "12"},
-                                           DelayCase{"x12", "0"}, DelayCase{"-5", "-5"},
-                                           DelayCase{"+5", "5"}, DelayCase{"0015", "15"}));
+                         ::testing::Values(DelayCase{"empty", "", "0"}, DelayCase{"digit", "7", "7"},
+                                           DelayCase{"leading_blank", " 7", "7"},
+                                           DelayCase{"trailing_letter", "12x", "12"},
+                                           DelayCase{"leading_letter", "x12", "0"},
+                                           DelayCase{"minus", "-5", "-5"}, DelayCase{"plus", "+5", "5"},
+                                           DelayCase{"leading_zeros", "0015", "15"}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SetupTest, five_loaded_two_removed_stores_exactly_three_keys)
 {
@@ -377,6 +382,7 @@ struct CloseCase {
     const char* what;
     int how;  // 0: CANCEL, 1: Escape, 2: Close
 };
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.what; }
 
 class SetupCloseTest : public SetupTest, public ::testing::WithParamInterface<CloseCase> {};
 
@@ -408,7 +414,8 @@ TEST_P(SetupCloseTest, closing_without_ok_leaves_the_file_byte_for_byte)
 
 INSTANTIATE_TEST_SUITE_P(Ways, SetupCloseTest,
                          ::testing::Values(CloseCase{"CANCEL", 0}, CloseCase{"Escape", 1},
-                                           CloseCase{"Close", 2}));
+                                           CloseCase{"Close", 2}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(SetupTest, help_opens_the_help_page_and_changes_nothing)
 {

@@ -12,6 +12,7 @@
 namespace {
 
 struct ListCase {
+    const char* name;
     const char* what;
     const char* ini;  // null: no settings file
     std::vector<std::string> pictures;  // files made in c:\windows (a name ending in / is a folder)
@@ -19,28 +20,29 @@ struct ListCase {
     short numfiles;
     short delay;
 };
+void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
 
 const ListCase list_cases[] = {
-    {"no settings file: every bitmap of c:\\windows, not folders, 15 s", nullptr,
+    {"no_settings_file", "no settings file: every bitmap of c:\\windows, not folders, 15 s", nullptr,
      {"A.BMP", "B.bmp", "OLD.BMP/", "NOTES.TXT", "a1.Bmp"},
      {"c:\\windows\\A.BMP", "c:\\windows\\B.bmp", "c:\\windows\\a1.Bmp"}, 3, 15},
-    {"pictures 1 and 2 without Pic0: the scan, and the stored delay unused",
+    {"no_first_picture", "pictures 1 and 2 without Pic0: the scan, and the stored delay unused",
      "[DelayTime]\nTime=5\n[NumberSelected]\nFiles=3\n[CurrentPictures]\nPic1=c:\\x.bmp\nPic2=c:\\y.bmp\n",
      {"ONLY.BMP"}, {"c:\\windows\\ONLY.BMP"}, 1, 15},
-    {"a missing key below the count reads as an empty name",
+    {"missing_key_below_the_count", "a missing key below the count reads as an empty name",
      "[DelayTime]\nTime=7\n[NumberSelected]\nFiles=3\n[CurrentPictures]\nPic0=c:\\a.bmp\nPic2=c:\\c.bmp\n",
      {"IGNORED.BMP"}, {"c:\\a.bmp", "", "c:\\c.bmp"}, 3, 7},
-    {"no delay stored beside a first picture: 10 s",
+    {"no_delay_stored", "no delay stored beside a first picture: 10 s",
      "[NumberSelected]\nfiles=1\n[CurrentPictures]\nPic0=c:\\a.bmp\n", {}, {"c:\\a.bmp"}, 1, 10},
-    {"no count stored: an empty list and no scan",
+    {"no_count_stored", "no count stored: an empty list and no scan",
      "[DelayTime]\nTime=4\n[CurrentPictures]\nPic0=c:\\a.bmp\n", {"IGNORED.BMP"}, {}, 0, 4},
-    {"a negative count reads no picture and stays as stored",
+    {"negative_count", "a negative count reads no picture and stays as stored",
      "[DelayTime]\nTime=4\n[NumberSelected]\nfiles=-2\n[CurrentPictures]\nPic0=c:\\a.bmp\n", {},
      {}, -2, 4},
-    {"sections and keys in any letter case",
+    {"any_letter_case", "sections and keys in any letter case",
      "[delaytime]\nTIME=6\n[NUMBERSELECTED]\nFILES=2\n[currentpictures]\npic0=c:\\a.bmp\nPIC1=c:\\b.bmp\n",
      {}, {"c:\\a.bmp", "c:\\b.bmp"}, 2, 6},
-    {"an empty first picture means no settings",
+    {"empty_first_picture", "an empty first picture means no settings",
      "[DelayTime]\nTime=3\n[NumberSelected]\nfiles=1\n[CurrentPictures]\nPic0=\n", {"S.BMP"},
      {"c:\\windows\\S.BMP"}, 1, 15},
 };
@@ -68,7 +70,8 @@ TEST_P(PictureListTest, builds_the_list_as_stored_or_scanned)
     EXPECT_EQ(names, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PictureListTest, ::testing::ValuesIn(list_cases));
+INSTANTIATE_TEST_SUITE_P(Cases, PictureListTest, ::testing::ValuesIn(list_cases),
+                         ::testing::PrintToStringParamName());
 
 class PictureListLimits : public ShowDriveFixture {};
 

@@ -104,18 +104,20 @@ TEST_F(ShowWindowTest, title_lies_over_the_first_picture_then_leaves_only_its_re
 }
 
 struct CycleCase {
+    const char* name;
     const char* what;
     std::vector<bool> readable;      // A.BMP red, B.BMP green, C.BMP blue, in turn
     std::vector<std::uint32_t> shown;  // after creation, then after each tick past the title
     std::vector<short> counts;        // numfiles at the same moments
 };
+void PrintTo(const CycleCase& c, std::ostream* out) { *out << c.name; }
 
 const CycleCase cycle_cases[] = {
-    {"the second unreadable: dropped at its turn, the third shown at the same tick",
+    {"second_unreadable", "the second unreadable: dropped at its turn, the third shown at the same tick",
      {true, false, true}, {red, blue, red, blue}, {3, 2, 2, 2}},
-    {"the third unreadable: dropped, and the cycle wraps to the first", {true, true, false},
+    {"third_unreadable", "the third unreadable: dropped, and the cycle wraps to the first", {true, true, false},
      {red, green, red, green}, {3, 3, 2, 2}},
-    {"the first unreadable: skipped at creation", {false, true, true}, {green, blue, green},
+    {"first_unreadable", "the first unreadable: skipped at creation", {false, true, true}, {green, blue, green},
      {2, 2, 2}},
 };
 
@@ -138,7 +140,8 @@ TEST_P(ShowCycleTest, ticks_advance_drop_and_wrap)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShowCycleTest, ::testing::ValuesIn(cycle_cases));
+INSTANTIATE_TEST_SUITE_P(Cases, ShowCycleTest, ::testing::ValuesIn(cycle_cases),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(ShowWindowTest, one_picture_is_read_again_at_every_tick)
 {
@@ -209,6 +212,7 @@ struct PlaceCase {
     int width, height;
     int x, y;  // where the picture's corner lands, in client coordinates
 };
+void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.width << "x" << c.height; }
 
 class ShowPlaceTest : public ShowWindowTest, public ::testing::WithParamInterface<PlaceCase> {};
 
@@ -235,7 +239,8 @@ TEST_P(ShowPlaceTest, pictures_are_centred_on_the_fixed_area_truncating_toward_z
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShowPlaceTest,
                          ::testing::Values(PlaceCase{801, 601, -80, -60}, PlaceCase{100, 50, 270, 215},
-                                           PlaceCase{640, 480, 0, 0}, PlaceCase{3, 3, 318, 238}));
+                                           PlaceCase{640, 480, 0, 0}, PlaceCase{3, 3, 318, 238}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(ShowWindowTest, an_empty_list_starts_no_timer_draws_only_background_and_a_key_ends_it)
 {
@@ -268,9 +273,11 @@ TEST_F(ShowWindowTest, all_unreadable_shows_background_never_the_title_and_a_cli
 }
 
 struct DelayCase {
+    const char* name;
     const char* time;
     long long interval_ms;
 };
+void PrintTo(const DelayCase& c, std::ostream* out) { *out << c.name; }
 
 class ShowDelayTest : public ShowWindowTest, public ::testing::WithParamInterface<DelayCase> {};
 
@@ -288,8 +295,10 @@ TEST_P(ShowDelayTest, the_delay_sets_the_interval_after_the_title_phase)
 
 // A delay of zero or less shows each picture for a second; long delays stay exact.
 INSTANTIATE_TEST_SUITE_P(Delays, ShowDelayTest,
-                         ::testing::Values(DelayCase{"5", 5000}, DelayCase{"0", 1000},
-                                           DelayCase{"-5", 1000}, DelayCase{"100", 100000},
-                                           DelayCase{"9999", 9999000}));
+                         ::testing::Values(DelayCase{"seconds_5", "5", 5000}, DelayCase{"zero", "0", 1000},
+                                           DelayCase{"negative", "-5", 1000},
+                                           DelayCase{"seconds_100", "100", 100000},
+                                           DelayCase{"seconds_9999", "9999", 9999000}),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

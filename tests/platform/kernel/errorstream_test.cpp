@@ -107,7 +107,8 @@ TEST_P(ErrorStreamFull, a_full_pipe_leaves_lines_out_and_the_next_line_that_fits
     EXPECT_EQ(said.compare(0, first_kept.size(), first_kept), 0) << "lines cut, mixed or out of order";
 }
 
-INSTANTIATE_TEST_SUITE_P(OneByOneOrHeld, ErrorStreamFull, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(OneByOneOrHeld, ErrorStreamFull, ::testing::Bool(),
+                         ::testing::PrintToStringParamName());
 
 TEST(ErrorStream, a_reader_that_went_away_neither_holds_nor_ends_the_writer)
 {
