@@ -11,7 +11,7 @@
 #include "bench/fresh_runs.h"
 #include "imaging/bmpimage.h"
 #include "platform/gdi/gdi.h"
-#include "support/bmp_reference.h"
+#include "platform/qt/probe/bmp_reference.h"
 #include "support/process_memory.h"
 
 #include <algorithm>

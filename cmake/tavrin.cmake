@@ -48,8 +48,9 @@ endfunction()
 
 # tavrin_test(NAME SOURCES file... [DEPS lib...] [GUI [OWN_DISPLAY]] [FIXTURE name]): a
 # GoogleTest executable under CTest; each of its tests needs the CTest fixture named, if any. GUI tests run the window layer on the Qt screen, on Qt's offscreen platform unless
-# OWN_DISPLAY says the test starts a display server of its own for it. Only GUI test programs
-# and helpers may include Qt's headers (scripts/test.sh checks it).
+# OWN_DISPLAY says the test starts a display server of its own for it. Only the tests in
+# tests/platform/qt include Qt's headers (scripts/test.sh checks it); the others read the Qt
+# screen's widgets through its probe there.
 function(tavrin_test name)
     cmake_parse_arguments(ARG "GUI;OWN_DISPLAY" "FIXTURE" "SOURCES;DEPS" ${ARGN})
     find_package(GTest REQUIRED)

@@ -25,42 +25,19 @@ count() {  # adds the counts of a ctest log to the totals
     failed=$((failed + bad))
 }
 
-# True when the CMakeLists.txt beside a test file builds it into a GUI test, test helper or test
-# program (a tavrin_test... call that says GUI); a header goes with the .cpp of its name.
-built_for_gui() {
-    local file=$1
-    local base
-    base=$(basename "${file%.*}")
-    [[ -f "$(dirname "$file")/CMakeLists.txt" ]] || return 1
-    awk -v source="$base.cpp" '
-        function ends(text) { return gsub(/\(/, "(", text) - gsub(/\)/, ")", text) }
-        !depth && /^[ \t]*tavrin_test[a-z_]*\(/ { call = ""; depth = 0; inside = 1 }
-        inside {
-            call = call " " $0
-            depth += ends($0)
-            if (depth <= 0) {
-                gsub(/[()\t]/, " ", call)
-                if (call ~ / GUI / && index(call " ", " " source " ")) found = 1
-                inside = 0; depth = 0
-            }
-        }
-        END { exit !found }' "$(dirname "$file")/CMakeLists.txt"
-}
-
 echo "== house rules"
-# Qt's headers belong to the Qt screen (platform/qt) and the tests that run on it: its own,
-# and the GUI tests of the layers above, which look at the widgets it made.
+# Qt's headers belong to the Qt screen (platform/qt) and its tests (tests/platform/qt, whose
+# probe gives the tests of the layers above what they read of its widgets in plain C++).
 misplaced=()
 while read -r file; do
     case "$file" in
         platform/qt/* | tests/platform/qt/*) ;;
-        tests/*) built_for_gui "$file" || misplaced+=("$file") ;;
         *) misplaced+=("$file") ;;
     esac
 done < <(git grep -l -E '#include *<Q' -- '*.h' '*.hpp' '*.cpp')
 if ((${#misplaced[@]})); then
     printf '%s\n' "${misplaced[@]}"
-    echo "Qt headers outside platform/qt and the GUI tests (above)" >&2
+    echo "Qt headers outside platform/qt and tests/platform/qt (above)" >&2
     exit 1
 fi
 

@@ -2,17 +2,11 @@
 #include "framework/tdialog.h"
 #include "framework/tedit.h"
 #include "framework/tlistbox.h"
-#include "platform/qt/qtwindows.h"
+#include "platform/qt/probe/input.h"
+#include "platform/qt/probe/widgets.h"
 #include "platform/qt/screen.h"
 #include "platform/user/resources.h"
 #include "support/files.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListView>
-#include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -62,14 +56,14 @@ protected:
     void TearDown() override
     {
         m_app.reset();
-        QCoreApplication::processEvents();
+        probe::process_qt_events();
     }
-    QWidget* control(int id) { return screen::widget_for(GetDlgItem(m_dialog, id)); }
+    HWND control(int id) { return GetDlgItem(m_dialog, id); }
     bool focus_on(int id)
     {
         return wait_until([&] {
-            QCoreApplication::processEvents();
-            return GetFocus() == GetDlgItem(m_dialog, id) && QApplication::focusWidget() == control(id);
+            probe::process_qt_events();
+            return GetFocus() == control(id) && probe::has_qt_focus(control(id));
         }, std::chrono::seconds(5), std::chrono::milliseconds(2));
     }
     std::unique_ptr<SetupApp> m_app;
@@ -78,66 +72,63 @@ protected:
 
 TEST_F(SetupDialogTest, the_template_makes_its_nineteen_controls)
 {
-    QWidget* frame = screen::widget_for(m_dialog);
-    ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Tavrin Setup"));
-    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
-    EXPECT_FALSE(frame->windowIcon().isNull());  // the class icon SETICO
-    EXPECT_EQ(frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 19);
+    ASSERT_NE(probe::widget_kind(m_dialog), probe::WidgetKind::none);
+    EXPECT_EQ(probe::window_title(m_dialog), "Tavrin Setup");
+    const probe::FrameHints frame = probe::frame_hints(m_dialog);
+    EXPECT_TRUE(frame.fixed_size);
+    EXPECT_TRUE(frame.has_icon);  // the class icon SETICO
+    EXPECT_EQ(probe::child_widgets(m_dialog).size(), 19u);
 
+    using Kind = probe::WidgetKind;
     struct Expected {
         int id;
-        const char* kind;
+        Kind kind;
         const char* text;
     };
     const Expected controls[] = {
-        {104, "QPushButton", "Add ->"}, {105, "QPushButton", "<- Rem"},
-        {106, "QPushButton", "Add All ->"}, {107, "QPushButton", "<- Rem All"},
-        {1, "QPushButton", "OK"}, {2, "QPushButton", "CANCEL"}, {110, "QPushButton", "Help"},
-        {102, "QListView", ""}, {111, "QListView", ""}, {108, "QListView", ""},
-        {114, "QLineEdit", ""}, {150, "QLabel", ""}, {160, "QLabel", ""},
+        {104, Kind::push_button, "Add ->"}, {105, Kind::push_button, "<- Rem"},
+        {106, Kind::push_button, "Add All ->"}, {107, Kind::push_button, "<- Rem All"},
+        {1, Kind::push_button, "OK"}, {2, Kind::push_button, "CANCEL"}, {110, Kind::push_button, "Help"},
+        {102, Kind::list, ""}, {111, Kind::list, ""}, {108, Kind::list, ""},
+        {114, Kind::edit, ""}, {150, Kind::label, ""}, {160, Kind::label, ""},
     };
     for (const Expected& e : controls) {
-        QWidget* w = control(e.id);
-        ASSERT_NE(w, nullptr) << e.id;
-        EXPECT_TRUE(w->inherits(e.kind)) << e.id;
-        if (auto* button = qobject_cast<QPushButton*>(w)) {
-            EXPECT_EQ(button->text(), QString::fromUtf8(e.text)) << e.id;
+        const Kind kind = probe::widget_kind(control(e.id));
+        ASSERT_NE(kind, Kind::none) << e.id;
+        EXPECT_EQ(kind, e.kind) << e.id;
+        if (kind == Kind::push_button) {
+            EXPECT_EQ(probe::widget_text(control(e.id)), e.text) << e.id;
         }
     }
     // the focus starts on "Add ->", which is then the default button; OK is not
-    EXPECT_TRUE(qobject_cast<QPushButton*>(control(104))->isDefault());
-    EXPECT_FALSE(qobject_cast<QPushButton*>(control(1))->isDefault());
+    EXPECT_TRUE(probe::is_default_button(control(104)));
+    EXPECT_FALSE(probe::is_default_button(control(1)));
     for (int list : {102, 111, 108})
-        EXPECT_EQ(control(list)->focusPolicy(), Qt::StrongFocus) << list;  // Tab reaches them
+        EXPECT_EQ(probe::focus_taking(control(list)), probe::FocusTaking::strong) << list;  // Tab reaches them
     // Every list scrolls sideways when a row is wider than it, with or without WS_HSCROLL.
     for (int list : {102, 111, 108})
-        EXPECT_EQ(qobject_cast<QListView*>(control(list))->horizontalScrollBarPolicy(),
-                  Qt::ScrollBarAsNeeded) << list;
-    EXPECT_EQ(qobject_cast<QLineEdit*>(control(114))->maxLength(), 4);
+        EXPECT_TRUE(probe::scrolls_sideways_as_needed(control(list))) << list;
+    EXPECT_EQ(probe::max_length(control(114)), 4);
 }
 
 TEST_F(SetupDialogTest, the_title_picture_is_bitmap_1160_centred)
 {
-    auto* title = qobject_cast<QLabel*>(control(160));
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->pixmap().size(), QSize(160, 75));
-    EXPECT_EQ(title->alignment(), Qt::AlignCenter);
+    HWND title = control(160);
+    ASSERT_EQ(probe::widget_kind(title), probe::WidgetKind::label);
+    EXPECT_EQ(probe::pixmap_size(title), (probe::Box{0, 0, 160, 75}));
+    EXPECT_TRUE(probe::label_centred(title));
 }
 
 TEST_F(SetupDialogTest, tab_goes_round_the_buttons_the_lists_and_the_delay_field)
 {
-    QWidget* frame = screen::widget_for(m_dialog);
-    frame->activateWindow();
-    QApplication::setActiveWindow(frame);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame, 5000));
+    ASSERT_TRUE(probe::activate(m_dialog));
     ASSERT_TRUE(focus_on(104));
     for (int id : {105, 106, 107, 1, 2, 110, 102, 111, 114, 108, 104}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(probe::press_in_focus(probe::Key::tab));
         EXPECT_TRUE(focus_on(id)) << "Tab to " << id;
     }
     for (int id : {108, 114, 111}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_TRUE(probe::press_in_focus(probe::Key::backtab, {.shift = true}));
         EXPECT_TRUE(focus_on(id)) << "Shift+Tab to " << id;
     }
 }
@@ -146,29 +137,38 @@ TEST_F(SetupDialogTest, tab_goes_round_the_buttons_the_lists_and_the_delay_field
 
 namespace {
 
+// Without the white space at either end, as Qt trims a text.
+std::string trimmed(const std::string& text)
+{
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t first = 0, last = text.size();
+    while (first < last && blank(text[first]))
+        ++first;
+    while (last > first && blank(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
 // The template is laid out for the old system font: with the desktop's font every label
 // still shows its whole text, and none covers a neighbouring control.
 TEST_F(SetupDialogTest, every_label_shows_its_whole_text_beside_its_neighbours)
 {
-    QWidget* dialog = screen::widget_for(m_dialog);
-    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(probe::widget_kind(m_dialog), probe::WidgetKind::none);
+    const std::vector<probe::ChildView> children = probe::child_widgets(m_dialog);
     int labels = 0;
-    for (QObject* child : dialog->children()) {
-        auto* label = qobject_cast<QLabel*>(child);
-        if (label == nullptr || label->text().trimmed().isEmpty())
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const probe::ChildView& label = children[i];
+        const std::string text = trimmed(label.text);
+        if (label.kind != probe::WidgetKind::label || text.empty())
             continue;
         ++labels;
-        const QString text = label->text().trimmed();
-        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(text), label->width())
-            << text.toStdString();
-        EXPECT_GE(label->font().pointSizeF(), 0.8 * QApplication::font().pointSizeF())
-            << text.toStdString();
-        for (QObject* other_child : dialog->children()) {
-            auto* other = qobject_cast<QWidget*>(other_child);
-            if (other == nullptr || other == label)
+        EXPECT_LE(probe::text_advance(label.hwnd, text), label.width) << text;
+        EXPECT_GE(label.font_points, 0.8 * probe::desktop_font_points()) << text;
+        for (std::size_t j = 0; j < children.size(); ++j) {
+            if (j == i)
                 continue;
-            EXPECT_FALSE(label->geometry().intersects(other->geometry()))
-                << text.toStdString() << " covers " << other->metaObject()->className();
+            EXPECT_FALSE(probe::intersects(label.geometry, children[j].geometry))
+                << text << " covers " << children[j].class_name;
         }
     }
     EXPECT_EQ(labels, 6);  // the template's six labels with text

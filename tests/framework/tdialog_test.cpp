@@ -3,18 +3,14 @@
 #include "framework/tedit.h"
 #include "framework/tlistbox.h"
 #include "platform/kernel/resource.h"
-#include "platform/qt/qtwindows.h"
+#include "platform/qt/probe/input.h"
+#include "platform/qt/probe/listview.h"
+#include "platform/qt/probe/widgets.h"
 #include "platform/qt/screen.h"
 #include "platform/user/controls.h"
 #include "platform/user/dialog.h"
 #include "platform/user/message.h"
 #include "support/files.h"
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QListView>
-#include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -60,7 +56,7 @@ void register_form()
 
 void pump()
 {
-    QCoreApplication::processEvents();
+    probe::process_qt_events();
     MSG msg;
     while (PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT) {
         PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);
@@ -152,7 +148,7 @@ protected:
     }
     void TearDown() override { pump(); }
 
-    static QWidget* widget_of(HWND dialog, int id) { return screen::widget_for(GetDlgItem(dialog, id)); }
+    static HWND control(HWND dialog, int id) { return GetDlgItem(dialog, id); }
     static bool quit_posted(int* status)
     {
         MSG msg;
@@ -178,10 +174,10 @@ TEST_F(TDialogTest, the_main_dialog_binds_its_controls_when_it_initialises)
     EXPECT_TRUE(log.init_ran);
     EXPECT_EQ(form->List->HWindow, GetDlgItem(form->HWindow, 102));
     EXPECT_EQ(form->Delay->HWindow, GetDlgItem(form->HWindow, 114));
-    auto* field = qobject_cast<QLineEdit*>(widget_of(form->HWindow, 114));
-    ASSERT_NE(field, nullptr);
-    EXPECT_EQ(field->text(), QStringLiteral("15"));
-    EXPECT_EQ(field->maxLength(), 4);  // a text length of 5 counts the zero
+    HWND field = control(form->HWindow, 114);
+    ASSERT_EQ(probe::widget_kind(field), probe::WidgetKind::edit);
+    EXPECT_EQ(probe::widget_text(field), "15");
+    EXPECT_EQ(probe::max_length(field), 4);  // a text length of 5 counts the zero
     EXPECT_EQ(app.KBHandlerWnd, form);
 
     WNDCLASS info{};
@@ -258,11 +254,12 @@ TEST_F(TDialogTest, edit_object_keeps_its_limit_and_reads_its_line)
     app.InitInstance();
     ASSERT_EQ(app.Status, 0) << window_error();
     TEdit* edit = app.form()->Delay;
-    auto* field = qobject_cast<QLineEdit*>(widget_of(app.form()->HWindow, 114));
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, "123456");
-    EXPECT_EQ(field->text(), QStringLiteral("1234"));
+    HWND field = control(app.form()->HWindow, 114);
+    ASSERT_EQ(probe::widget_kind(field), probe::WidgetKind::edit);
+    probe::give_focus(field);
+    probe::select_all(field);
+    probe::type(field, "123456");
+    EXPECT_EQ(probe::widget_text(field), "1234");
 
     struct Case {
         int size;
@@ -293,12 +290,11 @@ TEST_F(TDialogTest, responses_by_control_id_run_for_every_notification)
     ASSERT_EQ(app.Status, 0) << window_error();
     HWND dialog = app.form()->HWindow;
     app.form()->List->AddString("row");
-    QTest::mouseClick(widget_of(dialog, 104), Qt::LeftButton);
-    auto* list = qobject_cast<QListView*>(widget_of(dialog, 102));
-    ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(pump_until([&] { return list->model()->rowCount() == 1; }));
-    const QPoint row = list->visualRect(list->model()->index(0, 0)).center();
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+    probe::click(control(dialog, 104));
+    HWND list = control(dialog, 102);
+    ASSERT_EQ(probe::widget_kind(list), probe::WidgetKind::list);
+    ASSERT_TRUE(pump_until([&] { return probe::view_rows(list) == 1; }));
+    probe::double_click_in_list(list, probe::row_centre_now(list, 0));
     pump();
     EXPECT_EQ(log.add_codes, std::vector<WORD>{BN_CLICKED});
     for (WORD code : {LBN_SELCHANGE, LBN_DBLCLK}) {
@@ -314,14 +310,14 @@ TEST_F(TDialogTest, ok_asks_whether_it_may_close_then_ends_the_program)
     ASSERT_EQ(app.Status, 0) << window_error();
     HWND dialog = app.form()->HWindow;
     log.allow_close = false;
-    QTest::mouseClick(widget_of(dialog, IDOK), Qt::LeftButton);
+    probe::click(control(dialog, IDOK));
     pump();
     EXPECT_EQ(log.can_close_asked, 1);
     EXPECT_TRUE(IsWindow(dialog));
     EXPECT_FALSE(log.destroyed);
 
     log.allow_close = true;
-    QTest::mouseClick(widget_of(dialog, IDOK), Qt::LeftButton);
+    probe::click(control(dialog, IDOK));
     EXPECT_EQ(log.can_close_asked, 2);
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_TRUE(log.destroyed);
@@ -340,14 +336,11 @@ TEST_F(TDialogTest, cancel_escape_and_close_end_at_once_without_asking)
         app.InitInstance();
         ASSERT_EQ(app.Status, 0) << window_error();
         HWND dialog = app.form()->HWindow;
-        QWidget* frame = screen::widget_for(dialog);
-        frame->activateWindow();
-        QApplication::setActiveWindow(frame);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame, 5000));
+        ASSERT_TRUE(probe::activate(dialog));
         switch (way) {
-        case Way::cancel_button: QTest::mouseClick(widget_of(dialog, IDCANCEL), Qt::LeftButton); break;
-        case Way::escape: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
-        case Way::close: frame->close(); break;
+        case Way::cancel_button: probe::click(control(dialog, IDCANCEL)); break;
+        case Way::escape: ASSERT_TRUE(probe::press_in_focus(probe::Key::escape)); break;
+        case Way::close: probe::close_window(dialog); break;
         }
         EXPECT_TRUE(pump_until([&] { return !IsWindow(dialog); })) << static_cast<int>(way);
         EXPECT_TRUE(log.destroyed) << static_cast<int>(way);
@@ -363,9 +356,9 @@ TEST_F(TDialogTest, enter_in_the_field_is_ok)
     app.InitInstance();
     ASSERT_EQ(app.Status, 0) << window_error();
     HWND dialog = app.form()->HWindow;
-    QWidget* field = widget_of(dialog, 114);
-    SetFocus(GetDlgItem(dialog, 114));
-    QTest::keyClick(field, Qt::Key_Return);
+    HWND field = control(dialog, 114);
+    SetFocus(field);
+    probe::press(field, probe::Key::enter);
     pump();
     EXPECT_EQ(log.can_close_asked, 1);
     EXPECT_FALSE(IsWindow(dialog));

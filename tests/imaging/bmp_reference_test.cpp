@@ -2,9 +2,7 @@
 #include "imaging/bmpimage.h"
 #include "imaging/picture_dir.h"
 #include "platform/gdi/gdi.h"
-#include "support/bmp_reference.h"
-
-#include <QImage>
+#include "platform/qt/probe/bmp_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -171,21 +169,22 @@ using BmpReference = PictureDir;
 void expect_same_as_qt(BMPImage& image, const std::string& path, const std::string& file,
                        const std::function<bool(int, int)>& compared)
 {
-    QImage reference;
-    ASSERT_TRUE(reference.loadFromData(reinterpret_cast<const uchar*>(file.data()), int(file.size()), "BMP"));
+    const std::optional<QtPixels> qt = decode_with_qt(file.data(), file.size(), "BMP");
+    ASSERT_TRUE(qt.has_value());
+    const QtPixels& reference = *qt;
     ASSERT_EQ(image.read(path.c_str()), 1) << image.last_refusal();
-    ASSERT_EQ(int(image.width()), reference.width());
-    ASSERT_EQ(int(image.height()), reference.height());
-    std::vector<std::uint32_t> pixels(std::size_t(reference.width()) * reference.height(), 0xDEADBEEF);
-    Surface surface{pixels.data(), reference.width(), reference.height(), reference.width()};
+    ASSERT_EQ(int(image.width()), reference.width);
+    ASSERT_EQ(int(image.height()), reference.height);
+    std::vector<std::uint32_t> pixels(std::size_t(reference.width) * reference.height, 0xDEADBEEF);
+    Surface surface{pixels.data(), reference.width, reference.height, reference.width};
     HDC dc = create_surface_dc(&surface);
     image.show(dc, 0, 0, 0, 0, 0, 0, SRCCOPY);
     DeleteDC(dc);
     int wrong = 0;
-    for (int y = 0; y < reference.height(); ++y)
-        for (int x = 0; x < reference.width(); ++x) {
-            const std::uint32_t want = compared(x, y) ? reference.pixel(x, y) & 0xFFFFFF : 0;
-            const std::uint32_t got = pixels[std::size_t(y) * reference.width() + x];
+    for (int y = 0; y < reference.height; ++y)
+        for (int x = 0; x < reference.width; ++x) {
+            const std::uint32_t want = compared(x, y) ? reference.at(x, y) & 0xFFFFFF : 0;
+            const std::uint32_t got = pixels[std::size_t(y) * reference.width + x];
             if (got != want && ++wrong <= 3)
                 ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << got << " want " << want;
         }
@@ -220,9 +219,9 @@ TEST_F(BmpReference, reference_call_gives_qt_pixels)
     ASSERT_TRUE(decode_bmp_with_qt(file.data(), file.size(), pixels, &width, &height));
     ASSERT_EQ(width, W);
     ASSERT_EQ(height, H);
-    QImage reference;
-    reference.loadFromData(reinterpret_cast<const uchar*>(file.data()), int(file.size()), "BMP");
-    EXPECT_EQ(pixels[5 * W + 7], reference.pixel(7, 5) & 0xFFFFFF);
+    const std::optional<QtPixels> reference = decode_with_qt(file.data(), file.size(), "BMP");
+    ASSERT_TRUE(reference.has_value());
+    EXPECT_EQ(pixels[5 * W + 7], reference->at(7, 5) & 0xFFFFFF);
     EXPECT_FALSE(decode_bmp_with_qt("XX", 2, pixels));
 }
 

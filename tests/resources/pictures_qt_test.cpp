@@ -1,14 +1,15 @@
 #include "platform/kernel/datafolder.h"
 #include "platform/kernel/resource.h"
+#include "platform/qt/probe/bmp_reference.h"
+#include "platform/qt/probe/widgets.h"
 #include "support/files.h"
 #include "support/bmp_decoder.h"
 
-#include <QByteArray>
-#include <QDir>
-#include <QGuiApplication>
-#include <QImage>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -21,43 +22,42 @@ std::uint32_t colour_at(const DecodedDib& dib, int x, int y)
 // Counts the pixels where Qt and the tests' decoder disagree.
 int differences(const std::string& file, const char* format, const DecodedDib& dib)
 {
-    const QImage image = QImage::fromData(QByteArray(file.data(), static_cast<qsizetype>(file.size())), format);
-    if (image.isNull() || image.width() != dib.width || image.height() != dib.height)
+    const std::optional<QtPixels> image = decode_with_qt(file.data(), file.size(), format);
+    if (!image || image->width != dib.width || image->height != dib.height)
         return -1;
     int different = 0;
     for (int y = 0; y < dib.height; ++y)
         for (int x = 0; x < dib.width; ++x)
-            different += (image.pixel(x, y) & 0xFFFFFF) != colour_at(dib, x, y);
+            different += (image->at(x, y) & 0xFFFFFF) != colour_at(dib, x, y);
     return different;
 }
 
 class QtReaders : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "pictures_qt_test";
-        static char* argv[] = {name, nullptr};
-        if (QGuiApplication::instance() == nullptr)
-            s_app = new QGuiApplication(argc, argv);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_app;
-        s_app = nullptr;
-    }
-    static QGuiApplication* s_app;
+    static void SetUpTestSuite() { probe::start_gui_application(); }
 };
-QGuiApplication* QtReaders::s_app = nullptr;
+
+// The files of a folder that are not hidden, in byte order of their names.
+std::vector<std::string> files_in(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name.front() != '.')
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST_F(QtReaders, every_sample_reads_the_same_in_qt)
 {
-    const QDir windows(QString::fromStdString(data_folder() + "/drive_c/windows"));
-    const QStringList names = windows.entryList(QDir::Files);
-    ASSERT_FALSE(names.isEmpty());
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        const std::string file = read_file(windows.filePath(name).toStdString());
+    const std::string windows = data_folder() + "/drive_c/windows";
+    const std::vector<std::string> names = files_in(windows);
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string file = read_file(windows + "/" + name);
         const DecodedDib dib = decode_bmp(file);
         ASSERT_TRUE(dib.ok) << dib.error;
         EXPECT_EQ(differences(file, "BMP", dib), 0);
@@ -89,16 +89,16 @@ TEST_F(QtReaders, title_pictures_and_icons_read_the_same_in_qt)
         }
         const DecodedIcon icon = decode_icon(bytes);
         ASSERT_TRUE(icon.ok) << icon.error;
-        const QImage image = QImage::fromData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), "ICO");
-        ASSERT_FALSE(image.isNull());
-        ASSERT_EQ(image.width(), 32);
-        ASSERT_EQ(image.height(), 32);
+        const std::optional<QtPixels> image = decode_with_qt(bytes.data(), bytes.size(), "ICO");
+        ASSERT_TRUE(image.has_value());
+        ASSERT_EQ(image->width, 32);
+        ASSERT_EQ(image->height, 32);
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x) {
                 const bool transparent = icon.image.mask[static_cast<std::size_t>(y * 32 + x)] != 0;
-                EXPECT_EQ(qAlpha(image.pixel(x, y)) == 0, transparent) << x << "," << y;
+                EXPECT_EQ(image->at(x, y) >> 24 == 0, transparent) << x << "," << y;
                 if (!transparent) {
-                    EXPECT_EQ(image.pixel(x, y) & 0xFFFFFF, colour_at(icon.image, x, y)) << x << "," << y;
+                    EXPECT_EQ(image->at(x, y) & 0xFFFFFF, colour_at(icon.image, x, y)) << x << "," << y;
                 }
             }
         }

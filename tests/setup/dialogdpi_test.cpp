@@ -1,5 +1,5 @@
 // The setup dialog at the text resolutions desktops use, set the two ways they set it: each
-// run is the probe (dialogdpi_probe.cpp) in a process of its own on a private X server, which
+// run is the probe (tests/platform/qt/dialogdpi_probe.cpp) in a process of its own on a private X server, which
 // checks the pixels on the screen; its screenshot stays in the build folder to look at.
 #include "support/process.h"
 #include "support/programfixture.h"

@@ -2,19 +2,18 @@
 // the show itself: each claim the page marks (data-delay, data-key ...) is run on the real
 // show window, with keys pressed through Qt as a user's would arrive.
 #include "platform/kernel/datafolder.h"
-#include "platform/qt/qtwindows.h"
+#include "platform/qt/probe/input.h"
+#include "platform/qt/probe/widgets.h"
 #include "support/windowtesting.h"
 #include "show/showtest.h"
 #include "support/bmpfixture.h"
 #include "support/files.h"
 #include "support/pagemarks.h"
 
-#include <QTest>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,30 +27,31 @@ std::vector<PageMark> marked(const std::string& name) { return page_marks(help_p
 
 // A key as the page names it: "Alt+X", "F10", "Esc".
 struct PageKey {
-    Qt::Key key = Qt::Key_unknown;
-    Qt::KeyboardModifiers modifiers;
+    std::optional<probe::Key> key;  // none for a key the test does not know
+    probe::Modifiers modifiers;
 };
 
 PageKey page_key(const std::string& name)
 {
-    static const std::map<std::string, Qt::Key> keys{
-        {"Space", Qt::Key_Space}, {"Esc", Qt::Key_Escape}, {"Enter", Qt::Key_Return},
-        {"Shift", Qt::Key_Shift}, {"Alt", Qt::Key_Alt},    {"F4", Qt::Key_F4},
-        {"F10", Qt::Key_F10},     {"A", Qt::Key_A},        {"X", Qt::Key_X},
+    using probe::Key;
+    static const std::map<std::string, Key> keys{
+        {"Space", Key::space}, {"Esc", Key::escape}, {"Enter", Key::enter},
+        {"Shift", Key::shift}, {"Alt", Key::alt},    {"F4", Key::f4},
+        {"F10", Key::f10},     {"A", Key::a},        {"X", Key::x},
     };
     PageKey result;
     std::string rest = name;
     for (std::size_t plus = rest.find('+'); plus != std::string::npos; plus = rest.find('+')) {
         if (rest.substr(0, plus) == "Alt")
-            result.modifiers |= Qt::AltModifier;
+            result.modifiers.alt = true;
         rest = rest.substr(plus + 1);
     }
     if (auto it = keys.find(rest); it != keys.end())
         result.key = it->second;
-    if (result.key == Qt::Key_Alt)
-        result.modifiers |= Qt::AltModifier;  // the Alt key holds itself down
-    else if (result.key == Qt::Key_Shift)
-        result.modifiers |= Qt::ShiftModifier;
+    if (result.key == Key::alt)
+        result.modifiers.alt = true;  // the Alt key holds itself down
+    else if (result.key == Key::shift)
+        result.modifiers.shift = true;
     return result;
 }
 
@@ -118,11 +118,10 @@ TEST_F(HelpPageClaims, the_keys_the_page_names_end_the_show_or_leave_it_running)
         const std::string& effect = mark.value;
         SCOPED_TRACE(mark.text + " " + effect);
         const PageKey key = page_key(mark.text);
-        ASSERT_NE(key.key, Qt::Key_unknown) << "a key the test does not know";
+        ASSERT_TRUE(key.key.has_value()) << "a key the test does not know";
         start();
-        QWidget* view = screen::widget_for(window);
-        ASSERT_NE(view, nullptr);
-        QTest::keyClick(view, key.key, key.modifiers);
+        ASSERT_NE(probe::widget_kind(window), probe::WidgetKind::none);
+        probe::press(window, *key.key, key.modifiers);
         pump_pending();
         EXPECT_EQ(IsWindow(window), effect == "stays");
         close(pump_pending);

@@ -1,8 +1,7 @@
 // Icon and cursor images decoded by our own reader draw as Qt's ICO reader draws them: the
 // programs' own art and a table of depths, sizes, masks and alpha. Broken images are refused.
 #include "platform/gdi/iconfile.h"
-
-#include <QImage>
+#include "platform/qt/probe/bmp_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -92,18 +91,17 @@ void expect_drawn_like_qt(const Bytes& file)
     ASSERT_TRUE(read.ok());
     const Result<IconPixels> ours = decode_icon_pixels(read.value());
     ASSERT_TRUE(ours.ok()) << ours.refusal().reason();
-    QImage qt;
-    ASSERT_TRUE(qt.loadFromData(read.value().as_ico.data(), static_cast<int>(read.value().as_ico.size()), "ICO"));
-    qt = qt.convertToFormat(QImage::Format_ARGB32);
+    const std::optional<QtPixels> qt = decode_with_qt(read.value().as_ico.data(), read.value().as_ico.size(), "ICO");
+    ASSERT_TRUE(qt.has_value());
     const IconPixels& p = ours.value();
-    ASSERT_EQ(p.width, qt.width());
-    ASSERT_EQ(p.height, qt.height());
+    ASSERT_EQ(p.width, qt->width);
+    ASSERT_EQ(p.height, qt->height);
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x) {
             const std::uint32_t mine = p.argb[std::size_t(y) * p.width + x];
-            const QRgb theirs = reinterpret_cast<const QRgb*>(qt.constScanLine(y))[x];
-            ASSERT_EQ(mine >> 24, static_cast<std::uint32_t>(qAlpha(theirs))) << x << "," << y;
-            if (qAlpha(theirs) == 0xFF) {
+            const std::uint32_t theirs = qt->at(x, y);
+            ASSERT_EQ(mine >> 24, theirs >> 24) << x << "," << y;
+            if (theirs >> 24 == 0xFF) {
                 ASSERT_EQ(mine & 0xFFFFFF, theirs & 0xFFFFFF) << x << "," << y;
             }
         }

@@ -1,12 +1,10 @@
 #include "platform/user/controlsfixture.h"
 
+#include "platform/qt/probe/input.h"
+#include "platform/qt/probe/listview.h"
+#include "platform/qt/probe/widgets.h"
 #include "platform/user/controls.h"
 #include "platform/user/message.h"
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +16,7 @@ namespace {
 
 TEST_F(ControlsTest, a_click_on_a_push_button_is_bn_clicked_with_the_control_handle)
 {
-    QTest::mouseClick(widget(GetDlgItem(m_dialog, 104)), Qt::LeftButton);
+    probe::click(control(104));
     ASSERT_TRUE(pump_until([] { return !codes_for(104).empty(); }));
     EXPECT_EQ(codes_for(104), std::vector<WORD>{BN_CLICKED});
     EXPECT_EQ(Recorder::get().commands.back().control,
@@ -37,9 +35,8 @@ TEST_F(ControlsTest, list_rows_come_in_the_order_added_and_keep_their_bytes)
     EXPECT_EQ(send(102, LB_GETTEXTLEN, 2), 11);
     EXPECT_EQ(row(102, 3), "");
     row_centre(102, 3);  // the view knows every row
-    EXPECT_EQ(list(102)->model()->index(1, 0).data().toString(), QStringLiteral("A.BMP"));
-    EXPECT_EQ(list(102)->model()->index(2, 0).data().toString(),
-              QString::fromUtf8("caf\xc3\xa9 \\xFF.bmp"));  // the stray byte as its value
+    EXPECT_EQ(probe::view_row_text(control(102), 1), "A.BMP");
+    EXPECT_EQ(probe::view_row_text(control(102), 2), "caf\xc3\xa9 \\xFF.bmp");  // the stray byte as its value
 
     EXPECT_EQ(add(105, "b"), 0);  // LBS_SORT: byte order
     EXPECT_EQ(add(105, "a"), 0);
@@ -92,17 +89,16 @@ TEST_F(ControlsTest, user_selection_changes_notify_but_the_program_s_own_do_not)
     pump_pending();
     EXPECT_TRUE(codes_for(102).empty());
 
-    QWidget* viewport = list(102)->viewport();
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, row_centre(102, 1));
+    HWND list = control(102);
+    probe::click_in_list(list, row_centre(102, 1));
     ASSERT_TRUE(pump_until([] { return !codes_for(102).empty(); }));
     EXPECT_EQ(send(102, LB_GETCURSEL), 1);
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, row_centre(102, 1));
-    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, row_centre(102, 0));
+    probe::click_in_list(list, row_centre(102, 1));
+    probe::double_click_in_list(list, row_centre(102, 0));
     pump_pending();
-    QTest::keyClick(list(102), Qt::Key_Down);
+    probe::press(list, probe::Key::down);
     pump_pending();
-    QWidget* edit = widget(GetDlgItem(m_dialog, 114));
-    edit->setFocus();
+    probe::give_focus(control(114));
     ASSERT_TRUE(pump_until([&] { return GetFocus() == GetDlgItem(m_dialog, 114); }));
 
     std::vector<WORD> codes = codes_for(102);
@@ -114,7 +110,7 @@ TEST_F(ControlsTest, user_selection_changes_notify_but_the_program_s_own_do_not)
 
     // without LBS_NOTIFY a list reports no selection change or double click
     add(105, "only");
-    QTest::mouseDClick(list(105)->viewport(), Qt::LeftButton, Qt::NoModifier, row_centre(105, 0));
+    probe::double_click_in_list(control(105), row_centre(105, 0));
     pump_pending();
     for (WORD code : codes_for(105))
         EXPECT_TRUE(code == LBN_SETFOCUS || code == LBN_KILLFOCUS) << code;
@@ -124,12 +120,12 @@ TEST_F(ControlsTest, edit_field_limit_insert_and_lines)
 {
     const int id = 114;
     send(id, EM_LIMITTEXT, 4);
-    auto* edit = qobject_cast<QLineEdit*>(widget(GetDlgItem(m_dialog, id)));
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus();
-    QTest::keyClicks(edit, "123456");
+    HWND edit = control(id);
+    ASSERT_EQ(probe::widget_kind(edit), probe::WidgetKind::edit);
+    probe::give_focus(edit);
+    probe::type(edit, "123456");
     pump_pending();
-    EXPECT_EQ(edit->text(), QStringLiteral("1234"));
+    EXPECT_EQ(probe::widget_text(edit), "1234");
     EXPECT_FALSE(codes_for(id).empty());  // EN_CHANGE and the focus codes
 
     char text[16] = {};
@@ -139,9 +135,9 @@ TEST_F(ControlsTest, edit_field_limit_insert_and_lines)
 
     SetDlgItemText(m_dialog, id, "");
     send(id, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("15"));
-    EXPECT_EQ(edit->text(), QStringLiteral("15"));
+    EXPECT_EQ(probe::widget_text(edit), "15");
     send(id, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("678"));  // the limit holds
-    EXPECT_EQ(edit->text(), QStringLiteral("1567"));
+    EXPECT_EQ(probe::widget_text(edit), "1567");
 
     struct Case {
         WORD room;

@@ -1,5 +1,7 @@
 #include "platform/user/controlsfixture.h"
 
+#include "platform/qt/probe/input.h"
+
 #include "platform/user/controls.h"
 #include "platform/user/message.h"
 
@@ -32,7 +34,7 @@ void ControlsTest::SetUp()
     Recorder::get().clear();
     m_dialog = CreateDialog(instance(), "CtrlDlg", nullptr, recording_proc);
     ASSERT_NE(m_dialog, nullptr) << dialog_error();
-    ASSERT_TRUE(activate(m_dialog));
+    ASSERT_TRUE(probe::activate(m_dialog));
     pump_pending();
     Recorder::get().commands.clear();
 }
@@ -59,11 +61,6 @@ std::string ControlsTest::row(int id, int index)
     char text[300] = {};
     const LRESULT length = send(id, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
     return length < 0 ? "<error>" : std::string(text);
-}
-
-QListView* ControlsTest::list(int id)
-{
-    return qobject_cast<QListView*>(widget(GetDlgItem(m_dialog, id)));
 }
 
 }  // namespace dialogtesting

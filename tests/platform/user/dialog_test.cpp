@@ -1,14 +1,10 @@
 #include "platform/user/dialogtesting.h"
 
+#include "platform/qt/probe/input.h"
+#include "platform/qt/probe/pixels.h"
+#include "platform/qt/probe/widgets.h"
 #include "platform/user/controls.h"
 #include "platform/user/message.h"
-
-#include <QApplication>
-#include <QFontMetrics>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListView>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -72,11 +68,9 @@ TEST_F(DialogTest, controls_sit_in_dialog_units_of_the_desktop_font)
 {
     HWND dialog = make();
     ASSERT_NE(dialog, nullptr);
-    const QFontMetrics metrics(QApplication::font());
-    const int width = (metrics.horizontalAdvance(
-                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
+    const int width = (probe::desktop_text_advance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")
                        + 26) / 52;
-    const int height = metrics.height();
+    const int height = probe::desktop_font_height();
     auto px = [&](int units) { return (units * width + 2) / 4; };
     auto py = [&](int units) { return (units * height + 4) / 8; };
 
@@ -85,12 +79,14 @@ TEST_F(DialogTest, controls_sit_in_dialog_units_of_the_desktop_font)
         {1, 4, 100, 30, 14}, {2, 40, 100, 40, 14}, {150, 70, 40, 120, 8}, {160, 110, 50, 80, 40},
     };
     for (const Placement& p : placements) {
-        QWidget* control = widget(GetDlgItem(dialog, p.id));
-        ASSERT_NE(control, nullptr) << p.id;
-        EXPECT_EQ(control->geometry(), QRect(px(p.x), py(p.y), px(p.cx), py(p.cy))) << p.id;
-        EXPECT_EQ(control->parentWidget(), widget(dialog)) << p.id;
+        HWND control = GetDlgItem(dialog, p.id);
+        ASSERT_NE(probe::widget_kind(control), probe::WidgetKind::none) << p.id;
+        EXPECT_EQ(probe::geometry(control), (probe::Box{px(p.x), py(p.y), px(p.cx), py(p.cy)})) << p.id;
+        EXPECT_TRUE(probe::parent_widget_is(control, dialog)) << p.id;
     }
-    EXPECT_EQ(widget(dialog)->size(), QSize(px(200), py(120)));
+    const probe::Box frame = probe::geometry(dialog);
+    EXPECT_EQ(frame.width, px(200));
+    EXPECT_EQ(frame.height, py(120));
     LONG units = GetDialogBaseUnits();
     EXPECT_EQ(LOWORD(static_cast<DWORD>(units)), width);
     EXPECT_EQ(HIWORD(static_cast<DWORD>(units)), height);
@@ -100,28 +96,28 @@ TEST_F(DialogTest, controls_are_real_widgets_with_their_ids_classes_and_texts)
 {
     HWND dialog = make();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(widget(dialog)->windowTitle(), QStringLiteral("Test dialog"));
-    auto* first = qobject_cast<QPushButton*>(widget(GetDlgItem(dialog, 101)));
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->text(), QStringLiteral("First"));
-    auto* ok = qobject_cast<QPushButton*>(widget(GetDlgItem(dialog, IDOK)));
-    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(probe::window_title(dialog), "Test dialog");
+    HWND first = GetDlgItem(dialog, 101);
+    ASSERT_EQ(probe::widget_kind(first), probe::WidgetKind::push_button);
+    EXPECT_EQ(probe::widget_text(first), "First");
+    HWND ok = GetDlgItem(dialog, IDOK);
+    ASSERT_EQ(probe::widget_kind(ok), probe::WidgetKind::push_button);
     // the focus starts on "First": a focused push button is the default, OK is not
-    EXPECT_TRUE(first->isDefault());
-    EXPECT_FALSE(ok->isDefault());
-    EXPECT_NE(qobject_cast<QListView*>(widget(GetDlgItem(dialog, 102))), nullptr);
-    EXPECT_NE(qobject_cast<QLineEdit*>(widget(GetDlgItem(dialog, 103))), nullptr);
-    auto* label = qobject_cast<QLabel*>(widget(GetDlgItem(dialog, 0xFFFF)));
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), QStringLiteral("Label"));
+    EXPECT_TRUE(probe::is_default_button(first));
+    EXPECT_FALSE(probe::is_default_button(ok));
+    EXPECT_EQ(probe::widget_kind(GetDlgItem(dialog, 102)), probe::WidgetKind::list);
+    EXPECT_EQ(probe::widget_kind(GetDlgItem(dialog, 103)), probe::WidgetKind::edit);
+    HWND label = GetDlgItem(dialog, 0xFFFF);
+    ASSERT_EQ(probe::widget_kind(label), probe::WidgetKind::label);
+    EXPECT_EQ(probe::widget_text(label), "Label");
     EXPECT_EQ(GetDlgCtrlID(GetDlgItem(dialog, 103)), 103);
 
     char text[16] = {};
     EXPECT_EQ(GetDlgItemText(dialog, 101, text, sizeof text), 5);
     EXPECT_STREQ(text, "First");
     EXPECT_TRUE(SetDlgItemText(dialog, 150, "C:\\windows"));
-    EXPECT_EQ(qobject_cast<QLabel*>(widget(GetDlgItem(dialog, 150)))->text(),
-              QStringLiteral("C:\\windows"));
+    EXPECT_EQ(probe::widget_kind(GetDlgItem(dialog, 150)), probe::WidgetKind::label);
+    EXPECT_EQ(probe::widget_text(GetDlgItem(dialog, 150)), "C:\\windows");
     EXPECT_EQ(GetDlgItemText(dialog, 150, text, 5), 4);  // cut to the buffer
     EXPECT_STREQ(text, "C:\\w");
     EXPECT_EQ(GetDlgItemText(dialog, 999, text, sizeof text), 0);
@@ -132,8 +128,9 @@ TEST_F(DialogTest, statics_break_lines_only_where_a_second_line_shows)
 {
     HWND dialog = make();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(qobject_cast<QLabel*>(widget(GetDlgItem(dialog, 150)))->wordWrap());
-    EXPECT_TRUE(qobject_cast<QLabel*>(widget(GetDlgItem(dialog, 170)))->wordWrap());
+    ASSERT_EQ(probe::widget_kind(GetDlgItem(dialog, 150)), probe::WidgetKind::label);
+    EXPECT_FALSE(probe::label_wraps(GetDlgItem(dialog, 150)));
+    EXPECT_TRUE(probe::label_wraps(GetDlgItem(dialog, 170)));
 }
 
 TEST_F(DialogTest, init_dialog_comes_after_the_controls_and_before_the_dialog_shows)
@@ -146,7 +143,7 @@ TEST_F(DialogTest, init_dialog_comes_after_the_controls_and_before_the_dialog_sh
     EXPECT_EQ(r.controls_at_init, 7);
     EXPECT_EQ(r.init_param, 42);
     EXPECT_TRUE(IsWindowVisible(dialog));
-    EXPECT_TRUE(widget(dialog)->isVisible());
+    EXPECT_TRUE(probe::visible(dialog));
 }
 
 TEST_F(DialogTest, focus_starts_on_the_first_tab_stop)
@@ -154,20 +151,20 @@ TEST_F(DialogTest, focus_starts_on_the_first_tab_stop)
     HWND dialog = make();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 101));
-    ASSERT_TRUE(activate(dialog));
-    EXPECT_TRUE(pump_until([&] { return QApplication::focusWidget() == widget(GetDlgItem(dialog, 101)); }));
+    ASSERT_TRUE(probe::activate(dialog));
+    EXPECT_TRUE(pump_until([&] { return probe::has_qt_focus(GetDlgItem(dialog, 101)); }));
 }
 
 TEST_F(DialogTest, frame_has_caption_and_minimize_but_keeps_its_size)
 {
     HWND dialog = make();
     ASSERT_NE(dialog, nullptr);
-    QWidget* frame = widget(dialog);
-    EXPECT_TRUE(frame->isWindow());
-    EXPECT_TRUE(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(frame->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+    const probe::FrameHints frame = probe::frame_hints(dialog);
+    EXPECT_TRUE(frame.is_window);
+    EXPECT_TRUE(frame.minimize_button);
+    EXPECT_FALSE(frame.maximize_button);
+    EXPECT_FALSE(frame.frameless);
+    EXPECT_TRUE(frame.fixed_size);
 }
 
 TEST_F(DialogTest, dialogs_that_cannot_be_made_give_null_and_a_reason)
@@ -196,7 +193,7 @@ TEST_F(DialogTest, closing_the_window_is_cancel_when_the_procedure_leaves_it)
 {
     HWND dialog = make();
     ASSERT_NE(dialog, nullptr);
-    widget(dialog)->close();  // what the window manager's close button does
+    probe::close_window(dialog);  // what the window manager's close button does
     ASSERT_TRUE(pump_until([] { return !codes_for(IDCANCEL).empty(); }));
     const auto& messages = Recorder::get().messages;
     EXPECT_NE(std::find(messages.begin(), messages.end(), WM_CLOSE), messages.end());
@@ -209,19 +206,20 @@ TEST_F(DialogTest, bitmap_control_shows_its_bitmap_centred)
 {
     HWND dialog = make();
     ASSERT_NE(dialog, nullptr);
-    auto* view = qobject_cast<QLabel*>(widget(GetDlgItem(dialog, 160)));
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->pixmap().size(), QSize(20, 10));
-    EXPECT_EQ(view->focusPolicy(), Qt::NoFocus);
-    const QImage shown = view->grab().toImage();
-    const QPoint centre(shown.width() / 2, shown.height() / 2);
-    EXPECT_EQ(shown.pixelColor(centre), QColor(255, 0, 0));
-    EXPECT_EQ(shown.pixelColor(centre + QPoint(8, 3)), QColor(255, 0, 0));
-    EXPECT_EQ(shown.pixelColor(centre - QPoint(9, 4)), QColor(255, 0, 0));
-    EXPECT_NE(shown.pixelColor(centre + QPoint(12, 0)), QColor(255, 0, 0));
-    EXPECT_NE(shown.pixelColor(centre - QPoint(12, 0)), QColor(255, 0, 0));
-    EXPECT_NE(shown.pixelColor(centre + QPoint(0, 7)), QColor(255, 0, 0));
-    EXPECT_NE(shown.pixelColor(1, 1), QColor(255, 0, 0));
+    HWND view = GetDlgItem(dialog, 160);
+    ASSERT_EQ(probe::widget_kind(view), probe::WidgetKind::label);
+    EXPECT_EQ(probe::pixmap_size(view), (probe::Box{0, 0, 20, 10}));
+    EXPECT_EQ(probe::focus_taking(view), probe::FocusTaking::none);
+    const QtPixels shown = probe::grab(view);
+    const int x = shown.width / 2, y = shown.height / 2;
+    constexpr std::uint32_t red = 0xFFFF0000;
+    EXPECT_EQ(shown.at(x, y), red);
+    EXPECT_EQ(shown.at(x + 8, y + 3), red);
+    EXPECT_EQ(shown.at(x - 9, y - 4), red);
+    EXPECT_NE(shown.at(x + 12, y), red);
+    EXPECT_NE(shown.at(x - 12, y), red);
+    EXPECT_NE(shown.at(x, y + 7), red);
+    EXPECT_NE(shown.at(1, 1), red);
 }
 
 }  // namespace

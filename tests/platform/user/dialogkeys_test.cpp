@@ -1,13 +1,10 @@
 #include "platform/user/dialogtesting.h"
 
+#include "platform/qt/probe/input.h"
+#include "platform/qt/probe/widgets.h"
 #include "platform/user/controls.h"
 #include "platform/user/message.h"
 #include "platform/user/vkeys.h"
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QListView>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +21,7 @@ protected:
         Recorder::get().clear();
         m_dialog = CreateDialog(instance(), "KEYSDLG", nullptr, recording_proc);
         ASSERT_NE(m_dialog, nullptr) << dialog_error();
-        ASSERT_TRUE(activate(m_dialog));
+        ASSERT_TRUE(probe::activate(m_dialog));
     }
     void TearDown() override
     {
@@ -32,19 +29,17 @@ protected:
             DestroyWindow(m_dialog);
         pump_pending();
     }
-    QWidget* control(int id) { return widget(GetDlgItem(m_dialog, id)); }
+    HWND control(int id) { return GetDlgItem(m_dialog, id); }
     // A key as the keyboard gives it: to the widget that has Qt's focus.
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    void press(probe::Key key, probe::Modifiers modifiers = {})
     {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, key, modifiers);
+        ASSERT_TRUE(probe::press_in_focus(key, modifiers)) << "no widget has the focus";
         pump_pending();
     }
     bool focus_on(int id)
     {
         return pump_until([&] {
-            return GetFocus() == GetDlgItem(m_dialog, id) && QApplication::focusWidget() == control(id);
+            return GetFocus() == GetDlgItem(m_dialog, id) && probe::has_qt_focus(control(id));
         }, std::chrono::seconds(5));
     }
     HWND m_dialog = nullptr;
@@ -54,11 +49,11 @@ TEST_F(DialogKeysTest, tab_and_shift_tab_visit_tab_stops_in_template_order)
 {
     ASSERT_TRUE(focus_on(101));
     for (int id : {103, 1, 2, 101, 103}) {  // the list box has no tab stop, the label none
-        press(Qt::Key_Tab);
+        press(probe::Key::tab);
         EXPECT_TRUE(focus_on(id)) << "Tab to " << id;
     }
     for (int id : {101, 2, 1, 103}) {
-        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        press(probe::Key::backtab, {.shift = true});
         EXPECT_TRUE(focus_on(id)) << "Shift+Tab to " << id;
     }
     for (int button : {101, 1, 2})
@@ -67,33 +62,32 @@ TEST_F(DialogKeysTest, tab_and_shift_tab_visit_tab_stops_in_template_order)
 
 TEST_F(DialogKeysTest, the_mouse_reaches_a_list_without_tab_stop_and_tab_goes_on_from_it)
 {
-    auto* list = qobject_cast<QListView*>(control(102));
-    ASSERT_NE(list, nullptr);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_EQ(probe::widget_kind(control(102)), probe::WidgetKind::list);
+    probe::click_in_list(control(102), POINT{5, 5});
     EXPECT_TRUE(focus_on(102));
-    press(Qt::Key_Tab);
+    press(probe::Key::tab);
     EXPECT_TRUE(focus_on(103));
 }
 
 TEST_F(DialogKeysTest, tabbing_into_the_edit_field_selects_its_text)
 {
     SetDlgItemText(m_dialog, 103, "15");
-    press(Qt::Key_Tab);
+    press(probe::Key::tab);
     ASSERT_TRUE(focus_on(103));
-    EXPECT_EQ(qobject_cast<QLineEdit*>(control(103))->selectedText(), QStringLiteral("15"));
+    EXPECT_EQ(probe::selected_text(control(103)), "15");
 }
 
 TEST_F(DialogKeysTest, enter_presses_the_focused_button_else_the_default_and_escape_is_cancel)
 {
     struct Case {
         int focus;
-        Qt::Key key;
+        probe::Key key;
         int command;
     };
     const Case cases[] = {
-        {101, Qt::Key_Return, 101}, {2, Qt::Key_Return, 2}, {103, Qt::Key_Return, IDOK},
-        {103, Qt::Key_Enter, IDOK}, {102, Qt::Key_Return, IDOK}, {1, Qt::Key_Return, IDOK},
-        {101, Qt::Key_Escape, IDCANCEL}, {103, Qt::Key_Escape, IDCANCEL},
+        {101, probe::Key::enter, 101}, {2, probe::Key::enter, 2}, {103, probe::Key::enter, IDOK},
+        {103, probe::Key::keypad_enter, IDOK}, {102, probe::Key::enter, IDOK}, {1, probe::Key::enter, IDOK},
+        {101, probe::Key::escape, IDCANCEL}, {103, probe::Key::escape, IDCANCEL},
     };
     for (const Case& c : cases) {
         SetFocus(GetDlgItem(m_dialog, c.focus));
@@ -106,7 +100,8 @@ TEST_F(DialogKeysTest, enter_presses_the_focused_button_else_the_default_and_esc
         EXPECT_EQ(sent.code, BN_CLICKED);
         EXPECT_EQ(sent.control, LOWORD(reinterpret_cast<std::uintptr_t>(GetDlgItem(m_dialog, c.command))));
     }
-    EXPECT_EQ(qobject_cast<QLineEdit*>(control(103))->text(), QString());  // no key reached it
+    ASSERT_EQ(probe::widget_kind(control(103)), probe::WidgetKind::edit);
+    EXPECT_EQ(probe::widget_text(control(103)), "");  // no key reached it
 }
 
 TEST_F(DialogKeysTest, keys_from_the_message_queue_take_the_same_way)

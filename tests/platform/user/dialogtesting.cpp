@@ -1,14 +1,9 @@
 #include "platform/user/dialogtesting.h"
 
 #include "platform/kernel/resource.h"
-#include "platform/qt/qtwindows.h"
 #include "platform/qt/screen.h"
 #include "platform/user/message.h"
 #include "support/bmpfixture.h"
-
-#include <QApplication>
-#include <QListView>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -124,27 +119,6 @@ std::vector<WORD> codes_for(int id)
             codes.push_back(c.code);
     }
     return codes;
-}
-
-QWidget* widget(HWND hwnd) { return screen::widget_for(hwnd); }
-
-QPoint row_centre(QWidget* list, int index)
-{
-    auto* view = qobject_cast<QListView*>(list);
-    const bool known = view != nullptr
-        && pump_until([&] { return view->model()->rowCount() > index; });
-    EXPECT_TRUE(known) << "row " << index << " never reached the view";
-    return known ? view->visualRect(view->model()->index(index, 0)).center() : QPoint(-1, -1);
-}
-
-bool activate(HWND window)
-{
-    QWidget* top = widget(window);
-    if (top == nullptr)
-        return false;
-    top->activateWindow();
-    QApplication::setActiveWindow(top);
-    return QTest::qWaitForWindowActive(top, 5000);
 }
 
 }  // namespace dialogtesting

@@ -1,12 +1,11 @@
 // Helpers for tests of dialogs on the real Qt platform: the screen, the message pump with the
 // dialog keyboard interface, a dialog procedure that records what reaches it, templates and
-// bitmaps registered as the program's resources.
+// bitmaps registered as the program's resources. What Qt made of the dialog is read and driven
+// through the Qt probe (platform/qt/probe/).
 #pragma once
 
 #include "platform/user/dialog.h"
 #include "support/windowtesting.h"
-
-#include <QWidget>
 
 #include <chrono>
 #include <functional>
@@ -57,15 +56,5 @@ BOOL CALLBACK recording_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lp
 
 // Codes of the WM_COMMANDs recorded for control `id`, in order.
 std::vector<WORD> codes_for(int id);
-
-// The Qt widget standing behind a window.
-QWidget* widget(HWND hwnd);
-
-// The centre of row `index` of the list box `list`, in its viewport, once the view knows the
-// row; a point outside the viewport (with a test failure) when it never does.
-QPoint row_centre(QWidget* list, int index);
-
-// Makes `window` the active window and waits until Qt says so.
-bool activate(HWND window);
 
 }  // namespace dialogtesting

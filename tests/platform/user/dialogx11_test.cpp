@@ -3,10 +3,10 @@
 #include "support/xserver.h"
 #include "platform/user/dialogtesting.h"
 
+#include "platform/qt/probe/input.h"
+#include "platform/qt/probe/widgets.h"
 #include "platform/user/controls.h"
 #include "platform/user/message.h"
-
-#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -23,16 +23,16 @@ TEST(DialogOnX11, keys_from_the_server_move_the_focus_and_press_buttons)
     setenv("DISPLAY", server.display().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     ASSERT_TRUE(start_screen());
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    ASSERT_EQ(probe::qt_platform_name(), "xcb");
     add_template("XKEYS", keyboard_dialog("XKEYS"));
     Recorder::get().clear();
     HWND dialog = CreateDialog(instance(), "XKEYS", nullptr, recording_proc);
     ASSERT_NE(dialog, nullptr) << dialog_error();
-    ASSERT_TRUE(activate(dialog));
+    ASSERT_TRUE(probe::activate(dialog));
     auto focus_on = [&](int id) {
         return pump_until([&] {
             return GetFocus() == GetDlgItem(dialog, id)
-                && QApplication::focusWidget() == widget(GetDlgItem(dialog, id));
+                && probe::has_qt_focus(GetDlgItem(dialog, id));
         }, std::chrono::seconds(5));
     };
     ASSERT_TRUE(focus_on(101));

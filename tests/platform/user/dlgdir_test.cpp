@@ -1,14 +1,13 @@
 #include "platform/user/dialogtesting.h"
 
 #include "platform/dos/curdir.h"
+#include "platform/qt/probe/input.h"
+#include "platform/qt/probe/listview.h"
 #include "platform/user/controls.h"
 #include "platform/user/dlgdir.h"
 #include "platform/user/message.h"
 #include "support/files.h"
 #include "support/tempdir.h"
-
-#include <QListView>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -148,12 +147,12 @@ TEST_F(DlgDirTest, a_double_click_enters_the_folder)
         std::strcat(buffer, "*.bmp");
         DlgDirList(dialog, buffer, 108, 150, listing);
     };
-    ASSERT_TRUE(activate(m_dialog));
-    auto* list = qobject_cast<QListView*>(widget(GetDlgItem(m_dialog, 108)));
-    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(probe::activate(m_dialog));
+    HWND list = GetDlgItem(m_dialog, 108);
+    ASSERT_EQ(probe::widget_kind(list), probe::WidgetKind::list);
     auto double_click = [&](int index) {
-        const QPoint at = row_centre(list, index);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        const POINT at = probe::row_centre(list, index);
+        probe::double_click_in_list(list, at);
         pump_pending();
     };
     double_click(2);  // [windows]

@@ -1,13 +1,8 @@
 #include "platform/user/dialogtesting.h"
 
+#include "platform/qt/probe/messagebox.h"
+#include "platform/qt/probe/ticker.h"
 #include "platform/user/messagebox.h"
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -20,59 +15,32 @@ using namespace dialogtesting;
 namespace {
 
 // What the box looked like while it was up.
-struct Seen {
-    std::string title;
-    std::string text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    std::vector<std::string> buttons;
-    std::string default_button;
+struct Seen : probe::BoxView {
     bool owner_enabled = true;
 };
-
-std::string bytes(const QString& text) { return text.toStdString(); }
-
-QMessageBox* open_box()
-{
-    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-}
 
 // Runs MessageBox and, once its box is up, records it and answers with `answer`, which is
 // called again on later ticks while the box stays up (an answer that changes nothing).
 int ask(HWND owner, const char* text, const char* caption, UINT type, Seen& seen,
-        const std::function<void(QMessageBox*, int round)>& answer)
+        const std::function<void(int round)>& answer)
 {
     int round = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QMessageBox* box = open_box();
-        if (box == nullptr || !box->isVisible())
+    probe::Ticker poll(std::chrono::milliseconds(20), [&] {
+        const std::optional<probe::BoxView> box = probe::shown_message_box();
+        if (!box)
             return;
         if (round == 0) {
-            seen.title = bytes(box->windowTitle());
-            seen.text = bytes(box->text());
-            seen.icon = box->icon();
-            for (QAbstractButton* button : box->buttons())
-                seen.buttons.push_back(bytes(button->text()));
-            if (box->defaultButton() != nullptr)
-                seen.default_button = bytes(box->defaultButton()->text());
+            static_cast<probe::BoxView&>(seen) = *box;
             seen.owner_enabled = owner == nullptr || IsWindowEnabled(owner);
         }
-        answer(box, round++);
+        answer(round++);
         if (round > 50)
-            box->done(0);  // never answered: end the box so that the test fails, not hangs
+            probe::end_box(0);  // never answered: end the box so that the test fails, not hangs
     });
-    poll.start(20);
     return MessageBox(owner, text, caption, type);
 }
 
-void press(QMessageBox* box, Qt::Key key) { QTest::keyClick(box, key); }
-
-void click(QMessageBox* box, const char* label)
-{
-    for (QAbstractButton* button : box->buttons())
-        if (bytes(button->text()) == label)
-            button->click();
-}
+void press(probe::Key key) { probe::press_in_box(key); }
 
 class MessageBoxTest : public ::testing::Test {
 protected:
@@ -81,15 +49,15 @@ protected:
 
 TEST_F(MessageBoxTest, each_type_shows_its_buttons_and_returns_the_one_chosen)
 {
-    using Answer = std::function<void(QMessageBox*, int)>;
-    const Answer enter = [](QMessageBox* box, int) { press(box, Qt::Key_Return); };
-    const Answer escape = [](QMessageBox* box, int) { press(box, Qt::Key_Escape); };
+    using Answer = std::function<void(int)>;
+    const Answer enter = [](int) { press(probe::Key::enter); };
+    const Answer escape = [](int) { press(probe::Key::escape); };
     // Escape first; when the box is still up afterwards, No.
-    const Answer escape_then_no = [](QMessageBox* box, int round) {
+    const Answer escape_then_no = [](int round) {
         if (round == 0)
-            press(box, Qt::Key_Escape);
+            press(probe::Key::escape);
         else
-            click(box, "&No");
+            probe::click_box_button("&No");
     };
     const struct {
         const char* name;
@@ -117,9 +85,9 @@ TEST_F(MessageBoxTest, each_type_shows_its_buttons_and_returns_the_one_chosen)
         Seen seen;
         int rounds = 0;
         const int chosen = ask(nullptr, "text", "caption", row.type, seen,
-                               [&](QMessageBox* box, int round) {
+                               [&](int round) {
                                    rounds = round + 1;
-                                   row.answer(box, round);
+                                   row.answer(round);
                                });
         EXPECT_EQ(chosen, row.expected) << row.name;
         EXPECT_EQ(seen.buttons, row.buttons) << row.name;
@@ -127,7 +95,7 @@ TEST_F(MessageBoxTest, each_type_shows_its_buttons_and_returns_the_one_chosen)
         if (row.escape_ignored) {
             EXPECT_GE(rounds, 2) << row.name << ": Escape closed the box";
         }
-        EXPECT_EQ(open_box(), nullptr) << row.name;
+        EXPECT_FALSE(probe::message_box_open()) << row.name;
     }
 }
 
@@ -135,24 +103,24 @@ TEST_F(MessageBoxTest, text_caption_and_icon_are_shown_as_given)
 {
     const struct {
         UINT icon;
-        QMessageBox::Icon expected;
+        MessageBoxIcon expected;
     } icons[] = {
-        {0, QMessageBox::NoIcon},
-        {MB_ICONSTOP, QMessageBox::Critical},
-        {MB_ICONQUESTION, QMessageBox::Question},
-        {MB_ICONEXCLAMATION, QMessageBox::Warning},
-        {MB_ICONINFORMATION, QMessageBox::Information},
+        {0, MessageBoxIcon::none},
+        {MB_ICONSTOP, MessageBoxIcon::stop},
+        {MB_ICONQUESTION, MessageBoxIcon::question},
+        {MB_ICONEXCLAMATION, MessageBoxIcon::exclamation},
+        {MB_ICONINFORMATION, MessageBoxIcon::information},
     };
     for (const auto& row : icons) {
         Seen seen;
         ask(nullptr, "<b>C:\\A & B</b>\nsecond line", "Über", MB_OK | row.icon, seen,
-            [](QMessageBox* box, int) { press(box, Qt::Key_Return); });
+            [](int) { press(probe::Key::enter); });
         EXPECT_EQ(seen.icon, row.expected);
         EXPECT_EQ(seen.title, "Über");
         EXPECT_EQ(seen.text, "<b>C:\\A & B</b>\nsecond line");  // plain text, never markup
     }
     Seen seen;
-    ask(nullptr, nullptr, nullptr, MB_OK, seen, [](QMessageBox* box, int) { box->accept(); });
+    ask(nullptr, nullptr, nullptr, MB_OK, seen, [](int) { probe::accept_box(); });
     EXPECT_EQ(seen.title, "Error");
     EXPECT_EQ(seen.text, "");
 }
@@ -167,14 +135,14 @@ TEST_F(MessageBoxTest, the_owner_takes_no_input_while_the_box_is_up_and_keeps_it
     SetFocus(owner);
     Seen seen;
     EXPECT_EQ(ask(owner, "text", "caption", MB_OK, seen,
-                  [](QMessageBox* box, int) { press(box, Qt::Key_Return); }),
+                  [](int) { press(probe::Key::enter); }),
               IDOK);
     EXPECT_FALSE(seen.owner_enabled);
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ(GetFocus(), owner) << "the focus is not given back";
 
     EnableWindow(owner, FALSE);  // an owner disabled before stays so
-    ask(owner, "text", "caption", MB_OK, seen, [](QMessageBox* box, int) { box->accept(); });
+    ask(owner, "text", "caption", MB_OK, seen, [](int) { probe::accept_box(); });
     EXPECT_FALSE(IsWindowEnabled(owner));
     DestroyWindow(owner);
 }
@@ -182,9 +150,7 @@ TEST_F(MessageBoxTest, the_owner_takes_no_input_while_the_box_is_up_and_keeps_it
 TEST_F(MessageBoxTest, an_unknown_button_set_shows_nothing)
 {
     Seen seen;
-    EXPECT_EQ(ask(nullptr, "text", "caption", 0x000F, seen, [](QMessageBox* box, int) {
-                  box->accept();
-              }),
+    EXPECT_EQ(ask(nullptr, "text", "caption", 0x000F, seen, [](int) { probe::accept_box(); }),
               0);
     EXPECT_TRUE(seen.buttons.empty());
 }

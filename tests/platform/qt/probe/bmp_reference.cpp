@@ -1,9 +1,20 @@
-#include "support/bmp_reference.h"
+#include "platform/qt/probe/bmp_reference.h"
+
+#include "platform/qt/probe/qimagepixels.h"
 
 #include <QImage>
 #include <QString>
 
 #include <cstring>
+
+std::optional<QtPixels> decode_with_qt(const void* data, std::size_t size, const char* format)
+{
+    QImage image;
+    if (size > static_cast<std::size_t>(INT32_MAX)
+        || !image.loadFromData(static_cast<const uchar*>(data), static_cast<int>(size), format))
+        return std::nullopt;
+    return pixels_of(image);
+}
 
 bool decode_bmp_with_qt(const void* data, std::size_t size, std::vector<std::uint32_t>& pixels,
                         int* width, int* height)

@@ -1,5 +1,8 @@
+// The list box's Qt view on the dialog the control tests drive: its model against Qt's model
+// checker, rows appended in batches, the focus mark it draws, and what a screen reader is given.
 #include "platform/user/controlsfixture.h"
 
+#include "platform/qt/probe/qtwidget.h"
 #include "platform/user/controls.h"
 #include "platform/user/message.h"
 
@@ -59,6 +62,12 @@ private:
 
 class ListBoxTest : public ControlsTest {
 protected:
+    QListView* list(int id) { return probe::list_view_of(control(id)); }
+    QPoint row_centre(int id, int index)
+    {
+        const POINT at = ControlsTest::row_centre(id, index);
+        return QPoint(at.x, at.y);
+    }
     LRESULT text_message(int id, UINT message, int index, const std::string& text)
     {
         return send(id, message, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
