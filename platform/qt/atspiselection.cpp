@@ -218,8 +218,24 @@ private:
     QPointer<QDBusVirtualObject> m_bridge;
 };
 
+// The object whose selection an event of Qt's changed, when it is one of ours.
+QAccessibleInterface* selection_changed_by(QAccessibleEvent* event)
+{
+    QAccessibleInterface* source = event->accessibleInterface();
+    switch (event->type()) {
+    case QAccessible::Selection:
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove: source = source != nullptr ? source->parent() : nullptr; break;
+    case QAccessible::SelectionWithin: break;
+    default: return nullptr;
+    }
+    return dynamic_cast<AccessibleSelection*>(source) != nullptr ? source : nullptr;
+}
+
 // Watches the bridge make its objects: its handler is registered right after it is made, and
-// the handler of ours is put in its place once that call has returned.
+// the handler of ours is put in its place once that call has returned. Events go to the
+// bridge as before; a change of a selection's rows is also told as the selection's change,
+// which the bridge does not tell.
 class BridgeWatch : public QObject {
 public:
     explicit BridgeWatch(QSpiAccessibleBridge* bridge) : QObject(bridge), m_bridge(bridge)
@@ -228,6 +244,8 @@ public:
         bridge->installEventFilter(this);
         // The bridge may serve already, and may be answering a call to its handler right now.
         QMetaObject::invokeMethod(this, &BridgeWatch::take_over, Qt::QueuedConnection);
+        s_watch = this;
+        s_earlier_handler = QAccessible::installUpdateHandler(&BridgeWatch::update);
     }
 
     bool eventFilter(QObject*, QEvent* event) override
@@ -250,6 +268,31 @@ private:
             bus.registerVirtualObject(objects_path, serving, QDBusConnection::SubPath);  // as it was
     }
 
+    static void update(QAccessibleEvent* event)
+    {
+        if (s_earlier_handler != nullptr)
+            s_earlier_handler(event);
+        else
+            s_watch->m_bridge->notifyAccessibilityUpdate(event);
+        if (QAccessibleInterface* selection = selection_changed_by(event))
+            s_watch->tell_selection_changed(selection);
+    }
+
+    // AT-SPI's object:selection-changed, in the form the bridge gives its own events.
+    void tell_selection_changed(QAccessibleInterface* selection) const
+    {
+        QDBusConnection bus = m_bridge->dBusConnection();
+        if (!bus.isConnected())
+            return;
+        QDBusMessage signal = QDBusMessage::createSignal(path_of(selection), QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                         QStringLiteral("SelectionChanged"));
+        const ObjectReference application{bus.baseService(), QDBusObjectPath(objects_path + QStringLiteral("/root"))};
+        signal << QString() << 0 << 0 << QVariant::fromValue(QDBusVariant(0)) << QVariant::fromValue(application);
+        bus.send(signal);
+    }
+
+    static inline BridgeWatch* s_watch = nullptr;
+    static inline QAccessible::UpdateHandler s_earlier_handler = nullptr;
     QSpiAccessibleBridge* m_bridge;
     SelectionHandler m_handler;
 };

@@ -1,13 +1,15 @@
 // The AT-SPI Selection interface, which Qt 6.4's AT-SPI bridge does not serve.
 // Provides: AccessibleSelection, serve_atspi_selection.
-// Not provided: selection of several children at once; the bridge's other interfaces, which stay
-// Qt's own.
+// Not provided: selection of several children at once; the bridge's other interfaces and
+// events, which stay Qt's own.
 //
 // Qt's bridge answers for every accessible object under one D-Bus handler of its own, at
 // /org/a11y/atspi/accessible and the paths below it. Once the bridge has registered that
 // handler, a handler of ours takes its place and passes every message on to it, except what
 // concerns org.a11y.atspi.Selection on an object whose interface is also an AccessibleSelection:
 // its methods, its NSelectedChildren property, and its name added to the object's interfaces.
+// Qt's events still reach the bridge; when one selects or deselects a child of such an object,
+// the object's object:selection-changed follows, which the bridge would not send.
 // Screen readers and pyatspi's querySelection() then find it as they do in other toolkits.
 #pragma once
 

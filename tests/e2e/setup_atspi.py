@@ -181,13 +181,14 @@ def choose(program):
     # So does the selection interface, as a screen reader uses it; the reader hears of it.
     check(sorted(bitmaps.get_interfaces()) == ["Accessible", "Action", "Component", "Selection", "Table"],
           "the bitmap list's interfaces are %r" % bitmaps.get_interfaces())
-    heard = listen("object:state-changed:selected")
+    heard = listen("object:state-changed:selected", "object:selection-changed")
     selection = bitmaps.querySelection()
     check(selection.nSelectedChildren == 1, "one bitmap is selected, not %d" % selection.nSelectedChildren)
     check(selection.selectChild(0), "the selection selects ALPS.BMP")
     check(wait_for(lambda: selection.isChildSelected(0)) is not None, "ALPS.BMP is selected")
-    check(wait_for(lambda: ("object:state-changed:selected", "ALPS.BMP", 1) in heard) is not None,
-          "the reader hears ALPS.BMP selected: %r" % heard)
+    for event in [("object:state-changed:selected", "ALPS.BMP", 1),
+                  ("object:selection-changed", "Bitmaps in Directory:", 0)]:
+        check(wait_for(lambda: event in heard) is not None, "the reader hears %r: %r" % (event, heard))
     check(not selection.isChildSelected(2), "CITY.bmp is no longer selected")
     chosen = selection.getSelectedChild(0)
     check(chosen is not None and chosen.name == "ALPS.BMP", "the selected child is ALPS.BMP, not %r"
