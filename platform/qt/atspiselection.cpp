@@ -248,6 +248,16 @@ public:
         s_earlier_handler = QAccessible::installUpdateHandler(&BridgeWatch::update);
     }
 
+    // With the bridge, which is gone but for its QObject part by now: events and calls stop
+    // coming here.
+    ~BridgeWatch() override
+    {
+        QAccessible::installUpdateHandler(s_earlier_handler);
+        s_watch = nullptr;
+        if (m_bus.objectRegisteredAt(objects_path) == &m_handler)
+            m_bus.unregisterObject(objects_path);
+    }
+
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::ChildAdded)
@@ -264,7 +274,9 @@ private:
             return;
         m_handler.pass_to(serving);
         bus.unregisterObject(objects_path);
-        if (!bus.registerVirtualObject(objects_path, &m_handler, QDBusConnection::SubPath))
+        if (bus.registerVirtualObject(objects_path, &m_handler, QDBusConnection::SubPath))
+            m_bus = bus;
+        else
             bus.registerVirtualObject(objects_path, serving, QDBusConnection::SubPath);  // as it was
     }
 
@@ -295,6 +307,7 @@ private:
     static inline QAccessible::UpdateHandler s_earlier_handler = nullptr;
     QSpiAccessibleBridge* m_bridge;
     SelectionHandler m_handler;
+    QDBusConnection m_bus{QString()};  // where m_handler serves, once it does
 };
 
 }  // namespace

@@ -161,6 +161,14 @@ def choose(program):
     check(wait_for(lambda: rows(bitmaps) == ["ALPS.BMP", "BEACH.BMP", "CITY.bmp"]) is not None,
           "the bitmap list reads %r" % rows(bitmaps))
 
+    # The empty selection list: nothing is selected, so clearing or selecting all of nothing
+    # holds, and there is no row to select.
+    empty = selections.querySelection()
+    check(empty.nSelectedChildren == 0 and empty.getSelectedChild(0) is None,
+          "nothing is selected in the empty list")
+    check(empty.clearSelection() and empty.selectAll(), "an empty list is cleared and all selected as it is")
+    check(not empty.selectChild(0), "an empty list has no row 0 to select")
+
     # A row's own action selects it, as a click does; "Add ->" then adds it.
     beach = bitmaps.queryTable().getAccessibleAt(1, 0)
     do(beach, "Toggle")
