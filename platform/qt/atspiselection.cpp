@@ -105,38 +105,47 @@ QDBusMessage wrong_arguments(const QDBusMessage& message)
                                     QStringLiteral("%1 does not take (%2)").arg(message.member(), message.signature()));
 }
 
-std::optional<QDBusMessage> selection_call(AccessibleSelection& selection, const QDBusMessage& message,
-                                           const QDBusConnection& bus)
+// DeselectSelectedChild: the `nth` selected child, found among all the children.
+bool deselect_selected(AccessibleSelection& selection, int nth)
 {
-    const QString& member = message.member();
-    if (member == QLatin1String("SelectAll") || member == QLatin1String("ClearSelection")) {
-        if (!takes(message, ""))
+    QAccessibleInterface* chosen = selection.selected_child(nth);
+    QAccessibleInterface* parent = chosen != nullptr ? chosen->parent() : nullptr;
+    return parent != nullptr && selection.deselect_child(parent->indexOfChild(chosen));
+}
+
+// Selection's methods: each takes a child's index (among all, or among the selected), or nothing.
+struct SelectionMethod {
+    const char* name;
+    const char* signature;
+    QVariant (*call)(AccessibleSelection&, int index, const QDBusConnection&);
+};
+
+const SelectionMethod selection_methods[] = {
+    {"SelectChild", "i", [](AccessibleSelection& s, int i, const QDBusConnection&) { return QVariant(s.select_child(i)); }},
+    {"DeselectChild", "i", [](AccessibleSelection& s, int i, const QDBusConnection&) { return QVariant(s.deselect_child(i)); }},
+    {"IsChildSelected", "i",
+     [](AccessibleSelection& s, int i, const QDBusConnection&) { return QVariant(s.is_child_selected(i)); }},
+    {"GetSelectedChild", "i",
+     [](AccessibleSelection& s, int i, const QDBusConnection& bus) {
+         return QVariant::fromValue(ObjectReference{bus.baseService(), QDBusObjectPath(path_of(s.selected_child(i)))});
+     }},
+    {"DeselectSelectedChild", "i",
+     [](AccessibleSelection& s, int i, const QDBusConnection&) { return QVariant(deselect_selected(s, i)); }},
+    {"SelectAll", "", [](AccessibleSelection& s, int, const QDBusConnection&) { return QVariant(s.select_all()); }},
+    {"ClearSelection", "", [](AccessibleSelection& s, int, const QDBusConnection&) { return QVariant(s.clear_selection()); }},
+};
+
+QDBusMessage selection_call(AccessibleSelection& selection, const QDBusMessage& message, const QDBusConnection& bus)
+{
+    for (const SelectionMethod& method : selection_methods) {
+        if (message.member() != QLatin1String(method.name))
+            continue;
+        if (!takes(message, method.signature))
             return wrong_arguments(message);
-        return message.createReply(member == QLatin1String("SelectAll") ? selection.select_all()
-                                                                       : selection.clear_selection());
+        const int index = message.arguments().isEmpty() ? 0 : message.arguments().at(0).toInt();
+        return message.createReply(method.call(selection, index, bus));
     }
-    const bool by_child = member == QLatin1String("SelectChild") || member == QLatin1String("DeselectChild")
-                       || member == QLatin1String("IsChildSelected");
-    const bool by_selected = member == QLatin1String("GetSelectedChild")
-                          || member == QLatin1String("DeselectSelectedChild");
-    if (!by_child && !by_selected)
-        return message.createErrorReply(QDBusError::UnknownMethod, member + QStringLiteral(" is not a Selection method"));
-    if (!takes(message, "i"))
-        return wrong_arguments(message);
-    const int index = message.arguments().at(0).toInt();
-    if (member == QLatin1String("SelectChild"))
-        return message.createReply(selection.select_child(index));
-    if (member == QLatin1String("DeselectChild"))
-        return message.createReply(selection.deselect_child(index));
-    if (member == QLatin1String("IsChildSelected"))
-        return message.createReply(selection.is_child_selected(index));
-    QAccessibleInterface* chosen = selection.selected_child(index);
-    if (member == QLatin1String("GetSelectedChild"))
-        return message.createReply(QVariant::fromValue(ObjectReference{bus.baseService(), QDBusObjectPath(path_of(chosen))}));
-    if (chosen == nullptr)  // DeselectSelectedChild past the selected ones
-        return message.createReply(false);
-    QAccessibleInterface* parent = chosen->parent();
-    return message.createReply(parent != nullptr && selection.deselect_child(parent->indexOfChild(chosen)));
+    return message.createErrorReply(QDBusError::UnknownMethod, message.member() + QStringLiteral(" is not a Selection method"));
 }
 
 std::optional<QDBusMessage> property_call(const AccessibleSelection& selection, const QDBusMessage& message)
@@ -248,6 +257,16 @@ public:
         s_earlier_handler = QAccessible::installUpdateHandler(&BridgeWatch::update);
     }
 
+    // With the bridge, which is gone but for its QObject part by now: events and calls stop
+    // coming here.
+    ~BridgeWatch() override
+    {
+        QAccessible::installUpdateHandler(s_earlier_handler);
+        s_watch = nullptr;
+        if (m_bus.objectRegisteredAt(objects_path) == &m_handler)
+            m_bus.unregisterObject(objects_path);
+    }
+
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::ChildAdded)
@@ -264,7 +283,9 @@ private:
             return;
         m_handler.pass_to(serving);
         bus.unregisterObject(objects_path);
-        if (!bus.registerVirtualObject(objects_path, &m_handler, QDBusConnection::SubPath))
+        if (bus.registerVirtualObject(objects_path, &m_handler, QDBusConnection::SubPath))
+            m_bus = bus;
+        else
             bus.registerVirtualObject(objects_path, serving, QDBusConnection::SubPath);  // as it was
     }
 
@@ -295,6 +316,7 @@ private:
     static inline QAccessible::UpdateHandler s_earlier_handler = nullptr;
     QSpiAccessibleBridge* m_bridge;
     SelectionHandler m_handler;
+    QDBusConnection m_bus{QString()};  // where m_handler serves, once it does
 };
 
 }  // namespace

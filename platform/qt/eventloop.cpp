@@ -58,7 +58,8 @@ void report_in_our_words(QtMsgType type, const QMessageLogContext& context, cons
         write_error_line(program + ": the display went away");
         return;
     }
-    write_error_line(qFormatLogMessage(type, context, text).toLocal8Bit().constData());
+    // Qt's own words, said as the program's: a user sees which program wrote the line.
+    write_error_line(program + ": " + qFormatLogMessage(type, context, text).toLocal8Bit().constData());
 }
 
 // Only the X11 case can be asked without Qt: a display that does not answer would make Qt

@@ -51,7 +51,8 @@ private:
 
 ListBoxWidget::ListBoxWidget(QWidget* parent, HWND control, DWORD style,
                              const port::ListBoxState* state)
-    : QListView(parent), m_state(state), m_control(control), m_widths(fontMetrics())
+    : QListView(parent), m_state(state), m_control(control), m_widths(fontMetrics()),
+      m_whole_rows(!(style & LBS_NOINTEGRALHEIGHT))
 {
     m_rows = new ListRows(this, &state->rows);
     m_rows->set_cut_test([this](const std::string& row) { return is_cut(row); });
@@ -126,6 +127,14 @@ int ListBoxWidget::page_rows()
     return std::max(1, viewport()->height() / row_height());
 }
 
+// The bar's room is what Qt's scroll area takes from the viewport for it.
+port::ListBoxMetrics ListBoxWidget::metrics()
+{
+    ensurePolished();
+    return port::ListBoxMetrics{row_height(), 2 * frameWidth(),
+                                horizontalScrollBar()->sizeHint().height()};
+}
+
 // One line of the font, with a pixel above and below so nothing of it (an underscore, the
 // descent of a "g") touches the next row or the frame.
 int ListBoxWidget::row_height() const { return fontMetrics().height() + 2; }
@@ -156,7 +165,7 @@ void ListBoxWidget::keep_whole_rows()
     const QScrollBar* sideways = horizontalScrollBar();
     const int bar = sideways->isVisibleTo(this) ? sideways->height() : 0;
     const int room = std::max(0, contentsRect().height() - bar);
-    const int spare = room % row_height();
+    const int spare = m_whole_rows ? room % row_height() : 0;
     if (viewportMargins().bottom() != spare)
         setViewportMargins(0, 0, 0, spare);
 }
@@ -367,4 +376,10 @@ int list_view_page_rows(HWND control)
 {
     auto* list = control_widget<ListBoxWidget>(control);
     return list ? list->page_rows() : 1;
+}
+
+port::ListBoxMetrics list_view_metrics(HWND control)
+{
+    auto* list = control_widget<ListBoxWidget>(control);
+    return list ? list->metrics() : port::ListBoxMetrics{};
 }

@@ -1,11 +1,16 @@
 // The list box control's view: the window layer's rows, selection and top row in a QListView.
-// Provides: ListBoxWidget, behind make_list_box, update_list_box and list_view_page_rows.
+// Provides: ListBoxWidget, behind make_list_box, update_list_box, list_view_page_rows and
+//   list_view_metrics.
 // Not provided: multiple selection, owner-drawn rows.
 //
 // Rows are drawn whole, never shortened: the list scrolls sideways when a row is wider than
-// it, and such a row offers its whole text as its tooltip and accessible description. The list
-// shows whole rows only: what is left below the last whole row is left empty (the old list
-// box's integral height).
+// it, and such a row offers its whole text as its tooltip and accessible description.
+//
+// The window layer gives a list the height of its frame and whole rows (integral height), with
+// room for a sideways scroll bar under them when its style has WS_HSCROLL. Rows stay whole
+// when the bar's room is not taken, or a bar the style does not have takes room from the rows:
+// what is left below the last whole row stays empty. A list with LBS_NOINTEGRALHEIGHT shows
+// the part of a row that fits at its foot.
 //
 // The view never changes the selection itself: clicks and scrolling are reported to the window
 // layer, which decides and hands back the new state (the keys never reach the view at all).
@@ -33,6 +38,7 @@ public:
 
     void show_change(port::ControlUpdate update);
     int page_rows();
+    port::ListBoxMetrics metrics();
     void detach();
 
     int row_height() const;
@@ -75,4 +81,5 @@ private:
     HWND m_control;
     RowWidths m_widths;
     int m_applying = 0;      // > 0 while the view shows the layer's state
+    bool m_whole_rows;       // without LBS_NOINTEGRALHEIGHT
 };

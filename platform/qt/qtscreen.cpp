@@ -77,6 +77,10 @@ public:
         update_control_view(control, state, update);
     }
     int list_page_rows(HWND control) override { return list_view_page_rows(control); }
+    port::ListBoxMetrics list_box_metrics(HWND control) override
+    {
+        return list_view_metrics(control);
+    }
     void show_bitmap(HWND control, const BitmapView& bitmap) override
     {
         show_control_bitmap(control, bitmap);

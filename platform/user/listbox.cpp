@@ -1,5 +1,6 @@
 #include "platform/user/control.h"
 #include "platform/user/controls.h"
+#include "platform/user/listheight.h"
 #include "platform/user/listrules.h"
 #include "platform/user/port/screen.h"
 #include "platform/user/windowtable.h"
@@ -123,6 +124,10 @@ LRESULT CALLBACK listbox_proc(HWND control, UINT message, WPARAM wparam, LPARAM 
         list->top = index;
         show_change(control, ControlChange::top);
         return 0;
+    case WM_CREATE:
+    case WM_SIZE:
+        keep_integral_height(control);
+        break;
     case WM_SETFOCUS: notify_parent(control, LBN_SETFOCUS); return 0;
     case WM_KILLFOCUS: notify_parent(control, LBN_KILLFOCUS); return 0;
     default: break;

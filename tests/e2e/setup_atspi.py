@@ -5,7 +5,8 @@
 #                                     action, the table's selection and the selection
 #                                     interface, "Add ->" and OK pressed through theirs
 #   setup_atspi.py TAVRCFG alert      OK with a settings file that cannot be written: the
-#                                     message box is an alert that says so
+#                                     message box is an alert that says so, and the dialog
+#                                     behind it takes no action until it is closed
 # Prints what it finds wrong and exits 1; exits 0 when all is as it should be.
 import os
 import subprocess
@@ -161,6 +162,14 @@ def choose(program):
     check(wait_for(lambda: rows(bitmaps) == ["ALPS.BMP", "BEACH.BMP", "CITY.bmp"]) is not None,
           "the bitmap list reads %r" % rows(bitmaps))
 
+    # The empty selection list: nothing is selected, so clearing or selecting all of nothing
+    # holds, and there is no row to select.
+    empty = selections.querySelection()
+    check(empty.nSelectedChildren == 0 and empty.getSelectedChild(0) is None,
+          "nothing is selected in the empty list")
+    check(empty.clearSelection() and empty.selectAll(), "an empty list is cleared and all selected as it is")
+    check(not empty.selectChild(0), "an empty list has no row 0 to select")
+
     # A row's own action selects it, as a click does; "Add ->" then adds it.
     beach = bitmaps.queryTable().getAccessibleAt(1, 0)
     do(beach, "Toggle")
@@ -237,11 +246,18 @@ def alert(program):
         texts = [box.name, box.description] + [n.name for n in descendants(box)]
         check(any("tavrin.ini" in t for t in texts), "the alert names the file: %r" % texts)
         button = next((n for n in descendants(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON), None)
+        # Behind the alert the dialog takes no input, a reader's actions included: CANCEL and
+        # "Add All ->" pressed now do nothing, before or after the alert's own button.
+        for name in ["CANCEL", "Add All ->"]:
+            do(control(dialog, pyatspi.ROLE_PUSH_BUTTON, name), "Press")
         if check(button is not None, "the alert has a button"):
             do(button, "Press")
         check(wait_for(lambda: not any(w.getRole() == pyatspi.ROLE_ALERT for w in children(app)))
               is not None, "the alert closes")
     check(process.poll() is None, "the dialog stays open after a failed save")
+    selections = control(dialog, pyatspi.ROLE_LIST, "Current Selections:")
+    check(selections is not None and selections.childCount == 0,
+          "Add All -> pressed behind the alert added nothing")
     return close_with(process, control(dialog, pyatspi.ROLE_PUSH_BUTTON, "CANCEL"))
 
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -61,6 +62,27 @@ protected:
         return ::testing::AssertionSuccess();
     }
 };
+
+// Every line the show writes names it, Qt's warnings as much as its own: here Qt's about a
+// missing run-time folder, and the show's about a missing picture.
+TEST_F(ShowStreams, every_line_it_writes_begins_with_its_name)
+{
+    store_pictures({"c:\\windows\\GONE.BMP", "c:\\windows\\A.BMP"});
+    XServer x(width, height);
+    ASSERT_TRUE(x.ok());
+    auto env = environment(x.display());
+    env.erase("XDG_RUNTIME_DIR");
+    Process show;
+    ASSERT_TRUE(show.start({program()}, env));
+    EXPECT_TRUE(wait_until([&] { return !show.running() || shows(x, red); }, 30s));
+    EXPECT_TRUE(a_key_ends_it(x, show));
+    const std::string& said = show.error_output();
+    EXPECT_NE(said.find("XDG_RUNTIME_DIR"), std::string::npos) << said;
+    EXPECT_NE(said.find("GONE.BMP"), std::string::npos) << said;
+    std::istringstream lines(said);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line.rfind("tavrin: ", 0), 0u) << line;
+}
 
 // Without a reader of its error output, a picture dropped at the start would end the show by
 // SIGPIPE; it is dropped quietly instead and the next one shows.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -36,11 +38,18 @@ protected:
         for (const char* name : {"AURORA.BMP", "MOUNTAIN.BMP", "SEA.BMP", "A_B&C.BMP", "caf\xe9.bmp",
                                  "A_RATHER_LONG_NAME_OF_A_PICTURE.BMP"})
             write_file(windows_dir() + "/" + name, "BM");
+        // More rows than the bitmap and selection lists hold: their last rows show whole.
+        std::string more;
+        for (int i = 0; i < 12; ++i) {
+            const std::string name = "VIEW" + std::to_string(10 + i) + ".BMP";
+            write_file(windows_dir() + "/" + name, "BM");
+            more += "Pic" + std::to_string(4 + i) + "=c:\\windows\\" + name + "\n";
+        }
         // Rows with an underscore, an ampersand, a byte that is no UTF-8 and a long name.
         write_file(ini(), "[SearchPath]\nDirec=c:\\windows\n[DelayTime]\nTime=15\n[NumberSelected]\n"
-                          "files=4\n[CurrentPictures]\nPic0=c:\\windows\\SEA.BMP\n"
+                          "files=16\n[CurrentPictures]\nPic0=c:\\windows\\SEA.BMP\n"
                           "Pic1=c:\\windows\\A_B&C.BMP\nPic2=c:\\windows\\caf\xe9.bmp\n"
-                          "Pic3=c:\\windows\\A_RATHER_LONG_NAME_OF_A_PICTURE.BMP\n");
+                          "Pic3=c:\\windows\\A_RATHER_LONG_NAME_OF_A_PICTURE.BMP\n" + more);
     }
 };
 
@@ -64,6 +73,7 @@ TEST_P(DialogAtResolution, every_frame_is_whole_and_every_text_fits)
     ASSERT_TRUE(probe.finished) << probe.err;
     EXPECT_EQ(probe.exit_code, 0) << probe.out << probe.err;
     EXPECT_TRUE(file_exists(shot));
+    std::printf("%s", probe.out.c_str());  // what it measured, beside the screenshot
     // The text really is at that resolution: the probe reports it.
     EXPECT_NE(probe.out.find("dpi " + std::to_string(r.dpi * r.scale)), std::string::npos)
         << probe.out;

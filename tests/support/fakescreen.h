@@ -31,6 +31,9 @@ public:
     std::string help_page;      // the page last shown, empty when closed
     std::string help_message;   // the message last shown
     int page_rows = 5;          // whole rows a list box shows
+    // Rows one line of the fake font and a pixel above and below it, a frame of one pixel
+    // round them and a sideways bar of 16.
+    port::ListBoxMetrics list_metrics{15, 2, 16};
     std::vector<MessageBoxSpec> message_boxes;  // every box shown
     int message_box_choice = 0;  // the button id every box returns
     RECT screen_rect{0, 0, 1024, 768};
@@ -53,6 +56,7 @@ public:
         updates.emplace_back(control, update);
     }
     int list_page_rows(HWND) override { return page_rows; }
+    port::ListBoxMetrics list_box_metrics(HWND) override { return list_metrics; }
     void show_bitmap(HWND, const BitmapView&) override {}
     bool dialog_font_metrics(int* letters_width, int* height) override;
     // Its text takes no room: templates are laid out by their dialog units alone.

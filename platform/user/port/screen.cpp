@@ -26,6 +26,7 @@ public:
     void keep_awake(HWND, bool) override {}
     void update_control(HWND, const ControlState&, ControlUpdate) override {}
     int list_page_rows(HWND) override { return 1; }
+    ListBoxMetrics list_box_metrics(HWND) override { return {}; }
     void show_bitmap(HWND, const BitmapView&) override {}
     bool dialog_font_metrics(int*, int*) override { return false; }
     int dialog_text_width(const std::string&) override { return 0; }

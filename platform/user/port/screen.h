@@ -1,6 +1,6 @@
 // What the window layer needs from a screen: native windows that show a surface or a
 // control's state, the loop's waiting and waking, cursors and icons, the dialog font, help.
-// Provides: Screen, NativeShow, NativeSpec, NativeWindow, install_screen, the_screen.
+// Provides: Screen, NativeShow, NativeSpec, ListBoxMetrics, NativeWindow, install_screen, the_screen.
 // Not provided: any rule of the windows or controls; those stay in platform/user, which
 //   hands the screen what to show and hears back what the user did (screenevents.h).
 //
@@ -22,6 +22,14 @@
 namespace port {
 
 enum class NativeShow { hide, normal, minimized, maximized, covering };
+
+// A list box as the screen draws it, in pixels: one row, and what the frame and a sideways
+// scroll bar take of the list's height.
+struct ListBoxMetrics {
+    int row_height = 0;    // 0: not known (the list keeps the height it is given)
+    int frame = 0;         // the frame's top and bottom together
+    int sideways_bar = 0;  // a horizontal scroll bar below the rows, while it shows
+};
 
 struct NativeSpec {
     HWND hwnd;
@@ -75,6 +83,7 @@ public:
     virtual void update_control(HWND control, const ControlState& state,
                                 ControlUpdate update) = 0;
     virtual int list_page_rows(HWND control) = 0;  // whole rows in view, at least 1
+    virtual ListBoxMetrics list_box_metrics(HWND control) = 0;  // in its font and style
     virtual void show_bitmap(HWND control, const BitmapView& bitmap) = 0;  // copied
 
     // Dialogs: the width of "A".."Z" and "a".."z" together and the line height of the dialog

@@ -1,10 +1,11 @@
 // The setup program's dialog opened as the program opens it, on the X server and at the text
 // resolution its environment gives, and checked from the pixels on the screen: every control
 // lies whole inside the dialog, its frame is drawn all round and its text fits without being
-// cut. Prints one "fail:" line per fault and exits 1 when there is any; argv[1] names the
-// PNG file the screenshot is written to.
+// cut, and each list's frame holds whole rows. Prints one "fail:" line per fault and exits 1
+// when there is any; argv[1] names the PNG file the screenshot is written to.
 #include "framework/owl.h"
 #include "platform/qt/qtwindows.h"
+#include "platform/user/dialog.h"
 #include "platform/user/message.h"
 #include "setup/tsetupapplication.h"
 #include "support/files.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QtMath>
 #include <QScreen>
 #include <QSet>
@@ -271,6 +273,48 @@ void check_list_rows(const std::vector<QWidget*>& controls, const Shot& shot)
     }
 }
 
+// Each list's frame is the window layer's rectangle for it and holds the most whole rows that
+// fit in the template's height, above the room of the sideways bar when its style has one; no
+// room is left under the last row while the bar shows as the style has it.
+void check_list_heights(HWND dialog)
+{
+    struct List {
+        int id;
+        int template_height;  // dialog units
+    };
+    const List lists[] = {{102, 82}, {111, 79}, {108, 35}};
+    for (const List& l : lists) {
+        HWND control = GetDlgItem(dialog, l.id);
+        auto* list = qobject_cast<QAbstractItemView*>(screen::widget_for(control));
+        if (list == nullptr || list->model()->rowCount() == 0) {
+            fail(nullptr, "list " + std::to_string(l.id) + " missing or empty");
+            continue;
+        }
+        RECT client{};
+        GetClientRect(control, &client);
+        RECT asked{0, 0, 0, l.template_height};
+        MapDialogRect(dialog, &asked);
+        const int height = client.bottom - client.top;
+        if (height != list->height() || client.right - client.left != list->width())
+            fail(list, "the window layer has it " + std::to_string(height) + " high, the screen "
+                           + std::to_string(list->height()));
+        const bool sideways = (GetWindowLong(control, GWL_STYLE) & WS_HSCROLL) != 0;
+        const int bar = sideways ? list->horizontalScrollBar()->sizeHint().height() : 0;
+        const int row = list->visualRect(list->model()->index(0, 0)).height();
+        const int rows = height - 2 * list->frameWidth() - bar;
+        std::printf("list %d: %d high, %d rows of %d, template %d\n", l.id, height,
+                    row > 0 ? rows / row : 0, row, static_cast<int>(asked.bottom));
+        if (row <= 0 || rows < row || rows % row != 0)
+            fail(list, "its frame holds " + std::to_string(rows) + " pixels of rows "
+                           + std::to_string(row) + " high");
+        else if (height > asked.bottom || height + row <= asked.bottom)
+            fail(list, "not the most whole rows its template's height holds");
+        if (list->horizontalScrollBar()->isVisible() == sideways && list->viewport()->height() != rows)
+            fail(list, "room left under its last row: " + std::to_string(list->viewport()->height())
+                           + " pixels shown of " + std::to_string(rows));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -318,6 +362,7 @@ int main(int argc, char** argv)
     check_push_buttons(controls, pixels);
     check_title_picture(controls, pixels, shot);
     check_list_rows(controls, pixels);
+    check_list_heights(app->MainWindow->HWindow);
     std::printf("%zu controls, %d faults\n", controls.size(), failures);
     return failures == 0 ? 0 : 1;
 }

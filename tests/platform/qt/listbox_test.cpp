@@ -1,16 +1,19 @@
 // The list box's Qt view on the dialog the control tests drive: its model against Qt's model
-// checker, rows appended in batches, the focus mark it draws, and what a screen reader is given.
+// checker, rows appended in batches, the focus mark it draws, what a screen reader is given,
+// and the height of whole rows the view and the window layer agree on.
 #include "platform/user/controlsfixture.h"
 
 #include "platform/qt/probe/qtwidget.h"
 #include "platform/user/controls.h"
 #include "platform/user/message.h"
+#include "platform/user/port/screen.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QListView>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -337,6 +340,65 @@ TEST_F(ListBoxTest, rows_for_a_screen_reader_are_chosen_as_a_click_chooses_them)
     EXPECT_EQ(table->selectedRows(), QList<int>{2});
     EXPECT_FALSE(table->isRowSelected(1));
     EXPECT_FALSE(table->selectRow(3));  // past the last row
+}
+
+// The frame holds whole rows (above the room of a sideways bar when the style has one), at
+// least one, and the window layer's rectangle says so; with LBS_NOINTEGRALHEIGHT it keeps the
+// height it was given and shows the part of a row that fits. A page (of the keys) is the whole
+// rows in view either way.
+TEST_F(ListBoxTest, the_frame_holds_whole_rows_and_a_page_is_the_rows_in_view)
+{
+    append_names(unsorted, 0, 1);
+    QListView* model_list = list(unsorted);
+    ASSERT_TRUE(pump_until([&] { return model_list->model()->rowCount() == 1; }));
+    const int row = model_list->visualRect(model_list->model()->index(0, 0)).height();
+    const int frame = 2 * model_list->frameWidth();
+    const int bar = model_list->horizontalScrollBar()->sizeHint().height();
+    ASSERT_GT(row, 1);
+    struct Case {
+        const char* what;
+        DWORD style;
+        int asked;
+        int height;      // of the frame, as the window layer and the view have it
+        int rows_shown;  // whole rows in the view
+        bool part_row;   // the part of a row shown below them
+    };
+    const Case cases[] = {
+        {"three rows and a half asked", 0, frame + 3 * row + row / 2, frame + 3 * row, 3, false},
+        {"rows above a sideways bar", WS_HSCROLL, frame + bar + 3 * row + row / 2,
+         frame + bar + 3 * row, 3, false},
+        {"too low for one row", 0, row / 2, frame + row, 1, false},
+        {"LBS_NOINTEGRALHEIGHT", LBS_NOINTEGRALHEIGHT, frame + 3 * row + row / 2,
+         frame + 3 * row + row / 2, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND hwnd = CreateWindow("LISTBOX", "",
+                                 WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | c.style,
+                                 150, 4, 100, c.asked, m_dialog, reinterpret_cast<HMENU>(300),
+                                 instance(), nullptr);
+        ASSERT_NE(hwnd, nullptr);
+        // With WS_HSCROLL, a row wider than the list brings the bar whose room is kept.
+        const bool with_bar = (c.style & WS_HSCROLL) != 0;
+        const std::string wide(80, 'W');
+        for (int i = 0; i < 20; ++i)
+            send(300, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(i == 0 && with_bar ? wide.c_str() : "row"));
+        QListView* view = probe::list_view_of(hwnd);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(pump_until([&] {
+            return view->model()->rowCount() == 20 && view->height() == c.height
+                && view->horizontalScrollBar()->isVisible() == with_bar;
+        })) << view->height();
+        RECT r{};
+        ASSERT_TRUE(GetClientRect(hwnd, &r));
+        EXPECT_EQ(r.bottom - r.top, c.height);
+        EXPECT_EQ(r.right - r.left, 100);
+        const int shown = view->viewport()->height();
+        EXPECT_EQ(shown / row, c.rows_shown) << shown;
+        EXPECT_EQ(shown % row != 0, c.part_row) << shown;
+        EXPECT_EQ(port::the_screen().list_page_rows(hwnd), c.rows_shown) << "what a page is";
+        DestroyWindow(hwnd);
+    }
 }
 
 }  // namespace

@@ -74,6 +74,25 @@ TEST_F(BadInputTest, reports_for_a_window_that_is_gone_are_dropped)
     EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 0);
 }
 
+// The dialog disabled, as behind a message box: what an assistive technology does to its
+// controls is dropped like the pointer and keys, and taken again once it is enabled.
+TEST_F(BadInputTest, reports_for_the_controls_of_a_disabled_dialog_are_dropped)
+{
+    add_row(selections, "only");
+    commands().clear();
+    EnableWindow(m_dialog, FALSE);
+    winuser::report_clicked(item(add));
+    winuser::report_list_click(item(selections), 0, true);
+    winuser::report_list_char(item(selections), 'o');
+    EXPECT_TRUE(commands().empty());
+    EXPECT_EQ(send(selections, LB_GETCURSEL), LB_ERR);
+    EnableWindow(m_dialog, TRUE);
+    winuser::report_list_click(item(selections), 0, false);
+    winuser::report_clicked(item(add));
+    EXPECT_EQ(send(selections, LB_GETCURSEL), 0);
+    EXPECT_EQ(commands().size(), 2u);
+}
+
 TEST_F(BadInputTest, reports_of_the_wrong_kind_or_row_change_nothing)
 {
     add_row(selections, "only");

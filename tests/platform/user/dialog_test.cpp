@@ -5,6 +5,7 @@
 #include "platform/qt/probe/widgets.h"
 #include "platform/user/controls.h"
 #include "platform/user/message.h"
+#include "platform/user/port/screen.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,15 @@ TEST_F(DialogTest, controls_sit_in_dialog_units_of_the_desktop_font)
     for (const Placement& p : placements) {
         HWND control = GetDlgItem(dialog, p.id);
         ASSERT_NE(probe::widget_kind(control), probe::WidgetKind::none) << p.id;
-        EXPECT_EQ(probe::geometry(control), (probe::Box{px(p.x), py(p.y), px(p.cx), py(p.cy)})) << p.id;
+        probe::Box expected{px(p.x), py(p.y), px(p.cx), py(p.cy)};
+        if (p.id == 102) {
+            // The list box is as high as its frame and the whole rows that fit in the height.
+            const port::ListBoxMetrics list = port::the_screen().list_box_metrics(control);
+            ASSERT_GT(list.row_height, 0);
+            expected.height = list.frame + (expected.height - list.frame) / list.row_height
+                                               * list.row_height;
+        }
+        EXPECT_EQ(probe::geometry(control), expected) << p.id;
         EXPECT_TRUE(probe::parent_widget_is(control, dialog)) << p.id;
     }
     const probe::Box frame = probe::geometry(dialog);

@@ -3,6 +3,7 @@
 #include "platform/dos/curdir.h"
 #include "platform/qt/probe/input.h"
 #include "platform/qt/probe/listview.h"
+#include "platform/qt/probe/widgets.h"
 #include "platform/user/controls.h"
 #include "platform/user/dlgdir.h"
 #include "platform/user/message.h"

@@ -2,6 +2,8 @@
 
 #include "platform/kernel/datafolder.h"
 #include "platform/qt/probe/helpwindow.h"
+#include "platform/qt/probe/input.h"
+#include "platform/qt/probe/widgets.h"
 #include "platform/user/help.h"
 #include "support/files.h"
 #include "support/tempdir.h"

@@ -1,5 +1,6 @@
 // The list box's rules on the setup template's lists: the selection through deletes and
-// inserts, the first row shown after a refill, the keys and clicks that select.
+// inserts, the first row shown after a refill, the keys and clicks that select, the height
+// of whole rows.
 #include "platform/user/dialogfixture.h"
 
 #include "platform/user/screenevents.h"
@@ -20,6 +21,19 @@ protected:
         for (int i = 0; i < count; ++i)
             add_row(id, ("row" + std::to_string(100 + i)).c_str());
     }
+    // A list box of that style and height on the dialog, as a program would make one.
+    HWND make_list(DWORD style, int height) const
+    {
+        return CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | style,
+                            5, 7, 60, height, m_dialog, reinterpret_cast<HMENU>(300), nullptr,
+                            nullptr);
+    }
+    static int height_of(HWND window)
+    {
+        RECT r{};
+        GetClientRect(window, &r);
+        return r.bottom - r.top;
+    }
     std::string text(int id, int index) const
     {
         char buffer[64] = "";
@@ -27,6 +41,78 @@ protected:
             ? "(none)" : buffer;
     }
 };
+
+// The fake screen's rows are 15 pixels high in a frame of 2 (top and bottom) and a sideways
+// bar of 16: each list keeps the most whole rows its template's height holds.
+TEST_F(ListBoxTest, each_setup_list_is_as_high_as_its_frame_and_whole_rows)
+{
+    struct Case {
+        int id;
+        int template_height;  // dialog units
+        int height;           // 133, 128 and 57 pixels asked
+    };
+    const Case cases[] = {
+        {selections, 82, 2 + 16 + 7 * 15},  // the rows above its sideways bar
+        {files, 79, 2 + 8 * 15},
+        {directories, 35, 2 + 3 * 15},
+    };
+    for (const Case& c : cases) {
+        RECT asked{0, 0, 0, c.template_height};
+        ASSERT_TRUE(MapDialogRect(m_dialog, &asked));
+        RECT window{};
+        RECT client{};
+        ASSERT_TRUE(GetWindowRect(item(c.id), &window));
+        ASSERT_TRUE(GetClientRect(item(c.id), &client));
+        EXPECT_EQ(window.bottom - window.top, c.height) << c.id;
+        EXPECT_EQ(client.bottom - client.top, c.height) << c.id;
+        EXPECT_LE(c.height, asked.bottom) << c.id;
+        EXPECT_GT(c.height + 15, asked.bottom) << c.id << ": not a whole row less";
+        const RECT shown = m_screen->windows[item(c.id)].rect;
+        EXPECT_EQ(shown.bottom - shown.top, c.height) << c.id << ": the screen is told";
+        EXPECT_EQ(shown.right - shown.left, window.right - window.left) << c.id;
+    }
+}
+
+TEST_F(ListBoxTest, a_list_keeps_whole_rows_as_it_is_made_and_sized_again)
+{
+    struct Case {
+        const char* what;
+        DWORD style;
+        int asked;
+        int height;
+        int asked_again;
+        int height_again;
+    };
+    const Case cases[] = {
+        {"six rows and a part", 0, 100, 2 + 6 * 15, 140, 2 + 9 * 15},
+        {"whole rows already", 0, 92, 92, 122, 122},
+        {"rows above the sideways bar", WS_HSCROLL, 100, 18 + 5 * 15, 140, 18 + 8 * 15},
+        {"too low for one row", 0, 10, 2 + 15, 3, 2 + 15},
+        {"no height at all", 0, 0, 2 + 15, 40, 2 + 2 * 15},
+        {"LBS_NOINTEGRALHEIGHT", LBS_NOINTEGRALHEIGHT, 100, 100, 140, 140},
+        {"LBS_NOINTEGRALHEIGHT below a row", LBS_NOINTEGRALHEIGHT, 10, 10, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND list = make_list(c.style, c.asked);
+        ASSERT_NE(list, nullptr);
+        RECT r{};
+        GetWindowRect(list, &r);
+        EXPECT_EQ(r.right - r.left, 60) << "the width stays";
+        EXPECT_EQ(height_of(list), c.height);
+        EXPECT_EQ(m_screen->windows[list].rect.bottom - m_screen->windows[list].rect.top, c.height);
+        ASSERT_TRUE(MoveWindow(list, 5, 7, 60, c.asked_again, TRUE));
+        EXPECT_EQ(height_of(list), c.height_again);
+        EXPECT_EQ(m_screen->windows[list].rect.bottom - m_screen->windows[list].rect.top,
+                  c.height_again);
+        DestroyWindow(list);
+    }
+    // A screen that cannot measure rows leaves the height as asked.
+    m_screen->list_metrics = port::ListBoxMetrics{};
+    HWND list = make_list(0, 100);
+    EXPECT_EQ(height_of(list), 100);
+    DestroyWindow(list);
+}
 
 TEST_F(ListBoxTest, the_selection_through_deletes_and_inserts)
 {

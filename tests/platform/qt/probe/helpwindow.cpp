@@ -18,8 +18,6 @@ QTextBrowser* help_window()
     return nullptr;
 }
 
-Box box_of(const QRect& r) { return Box{r.x(), r.y(), r.width(), r.height()}; }
-
 }  // namespace
 
 bool help_window_open() { return help_window() != nullptr; }

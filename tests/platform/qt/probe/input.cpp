@@ -120,12 +120,6 @@ bool has_qt_focus(HWND hwnd)
     return widget != nullptr && QApplication::focusWidget() == widget;
 }
 
-bool has_focus(HWND hwnd)
-{
-    QWidget* widget = widget_of(hwnd);
-    return widget != nullptr && widget->hasFocus();
-}
-
 bool activate(HWND hwnd)
 {
     QWidget* top = widget_of(hwnd);

@@ -1,8 +1,7 @@
 // What a user does to the Qt screen's widgets, for tests of the layers above it: keys as Qt
 // delivers them to a widget, clicks, typing, the focus and the active window.
 // Provides: Key, Modifiers, press, press_in_focus, type, select_all, click, click_in_list,
-//   double_click_in_list, close_window, give_focus, has_qt_focus, has_focus, activate,
-//   modal_open.
+//   double_click_in_list, close_window, give_focus, has_qt_focus, activate, modal_open.
 // Not provided: keys from a real keyboard (support/xserver.h types them through an X server).
 #pragma once
 
@@ -33,7 +32,6 @@ void double_click_in_list(HWND list, POINT at);
 void close_window(HWND hwnd);  // as the window manager's close button does
 void give_focus(HWND hwnd);    // Qt's focus, as a click on the widget would give it
 bool has_qt_focus(HWND hwnd);  // the widget is the application's focus widget
-bool has_focus(HWND hwnd);     // the widget has the focus (its window may be inactive)
 bool activate(HWND hwnd);      // makes the window active and waits until Qt says so
 bool modal_open();             // a modal window (a message box) is up
 

@@ -39,13 +39,4 @@ POINT row_centre_now(HWND list, int row)
     return POINT{centre.x(), centre.y()};
 }
 
-Box viewport_box(HWND list)
-{
-    QListView* view = list_view_of(list);
-    if (view == nullptr)
-        return {};
-    const QRect r = view->viewport()->rect();
-    return Box{r.x(), r.y(), r.width(), r.height()};
-}
-
 }  // namespace probe

@@ -1,10 +1,9 @@
 // A list box as its Qt view shows it, for tests of the layers above the Qt screen: the rows
 // the view knows, their texts and where they are.
-// Provides: view_rows, view_row_text, row_centre, row_centre_now, viewport_box.
+// Provides: view_rows, view_row_text, row_centre, row_centre_now.
 // Not provided: the list's own state (rows, selection): LB_* messages give that.
 #pragma once
 
-#include "platform/qt/probe/widgets.h"
 #include "platform/wintypes.h"
 
 #include <string>
@@ -19,6 +18,5 @@ std::string view_row_text(HWND list, int row);    // as shown, UTF-8
 // it never does.
 POINT row_centre(HWND list, int row);
 POINT row_centre_now(HWND list, int row);  // as the view has it now, without waiting
-Box viewport_box(HWND list);  // the viewport's own rectangle, at 0,0
 
 }  // namespace probe

@@ -8,14 +8,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QScreen>
 
 #include <ostream>
 
 namespace probe {
 namespace {
 
-Box box_of(const QRect& r) { return Box{r.x(), r.y(), r.width(), r.height()}; }
 QRect rect_of(const Box& b) { return QRect(b.x, b.y, b.width, b.height); }
 
 WidgetKind kind_of(const QWidget* widget)
@@ -80,12 +78,6 @@ Box frame_geometry(HWND hwnd)
     return widget ? box_of(widget->window()->frameGeometry()) : Box{};
 }
 
-Box available_screen(HWND hwnd)
-{
-    QWidget* widget = widget_of(hwnd);
-    return widget ? box_of(widget->screen()->availableGeometry()) : Box{};
-}
-
 bool parent_widget_is(HWND child, HWND parent)
 {
     QWidget* widget = widget_of(child);
@@ -96,12 +88,6 @@ bool visible(HWND hwnd)
 {
     QWidget* widget = widget_of(hwnd);
     return widget != nullptr && widget->isVisible();
-}
-
-bool enabled(HWND hwnd)
-{
-    QWidget* widget = widget_of(hwnd);
-    return widget != nullptr && widget->isEnabled();
 }
 
 bool is_default_button(HWND hwnd)

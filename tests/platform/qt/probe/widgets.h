@@ -34,10 +34,8 @@ std::string widget_text(HWND hwnd);  // a button's, label's or edit field's text
 std::string window_title(HWND hwnd);
 Box geometry(HWND hwnd);             // in the parent widget
 Box frame_geometry(HWND hwnd);       // of its top-level window, frame included, on the screen
-Box available_screen(HWND hwnd);     // the free area of the screen the window is on
 bool parent_widget_is(HWND child, HWND parent);
 bool visible(HWND hwnd);
-bool enabled(HWND hwnd);
 bool is_default_button(HWND hwnd);
 bool label_wraps(HWND hwnd);
 bool label_centred(HWND hwnd);

@@ -1,1 +1,0 @@
-tavrin_fuzzer(bmp_fuzzer SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/bmp_fuzzer.cpp DEPS imaging)

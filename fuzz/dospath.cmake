@@ -1,1 +1,0 @@
-tavrin_fuzzer(dospath_fuzzer SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/dospath_fuzzer.cpp DEPS platform_dos)
