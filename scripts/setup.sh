@@ -18,7 +18,8 @@ programs=(
 )
 # Tests: GoogleTest, Google Benchmark, clang with libFuzzer, a private X server with input
 # and screenshots, a small window manager (twm), nested Wayland compositors (weston; sway with
-# swayidle, whose idle timeout the show must hold off), a session bus with the accessibility
+# swayidle, whose idle timeout the show must hold off, and grim, which reads back what each of
+# its outputs shows), a session bus with the accessibility
 # bus and a Python client of it (a screen reader's view of the dialog), the screen-saver daemons
 # the show runs under (xscreensaver, xsecurelock), useradd for the ordinary user those daemons
 # (and sway) need when the tests run as root, and the checkers of the package
@@ -28,7 +29,7 @@ tests=(
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-apps x11-utils x11-xserver-utils libxfixes-dev weston dbus dbus-x11 imagemagick twm
     at-spi2-core python3-pyatspi
-    sway swayidle xscreensaver xsecurelock passwd
+    sway swayidle grim xscreensaver xsecurelock passwd
     desktop-file-utils appstream libxml2-utils groff man-db dpkg-dev file lintian
 )
 # Benchmarks only, never a run-time dependency: the image viewer whose start and slide show

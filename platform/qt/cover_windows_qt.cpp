@@ -1,5 +1,6 @@
 #include "platform/qt/coverwindows.h"
 
+#include "platform/qt/hiddenpointer.h"
 #include "platform/qt/nativerecord.h"
 #include "platform/qt/surfacewidget.h"
 
@@ -29,7 +30,7 @@ public:
         if (!whole_monitor)
             flags |= Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint;
         setWindowFlags(flags);
-        setCursor(Qt::BlankCursor);
+        setCursor(hidden_pointer());
     }
 
 protected:
@@ -91,7 +92,10 @@ public:
             watch(added);
             m_relay.start();
         });
-        connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this] { m_relay.start(); });
+        connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this] {
+            m_screen_removed = true;
+            m_relay.start();
+        });
         connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, [this] { m_relay.start(); });
         for (QScreen* screen : QGuiApplication::screens())
             watch(screen);
@@ -103,7 +107,7 @@ public:
         QScreen* primary = QGuiApplication::primaryScreen();
         if (primary == nullptr)
             return;
-        move_owner_to(primary);
+        move_owner_to(primary, std::exchange(m_screen_removed, false) && on_wayland());
         std::vector<CoverPlace> places = cover_places(primary);
         if (places == m_places)
             return;
@@ -119,16 +123,23 @@ private:
         connect(screen, &QScreen::geometryChanged, this, [this] { m_relay.start(); });
     }
 
-    void move_owner_to(QScreen* primary)
+    // A Wayland compositor that loses an output moves its windows to another output, where
+    // they may land behind what that output shows (sway shows them in a workspace of their
+    // own, out of sight); a window shown anew is put in front on the output it asks for.
+    void move_owner_to(QScreen* primary, bool show_anew)
     {
         auto* owner = qobject_cast<QWidget*>(parent());
-        if (owner == nullptr || owner->geometry() == primary->geometry())
+        if (owner == nullptr)
+            return;
+        if (show_anew && owner->isVisible())
+            owner->hide();
+        else if (owner->geometry() == primary->geometry())
             return;
         if (QWindow* window = owner->windowHandle())
             window->setScreen(primary);
         // sized by us, so it covers the monitor with or without a window manager
         owner->setGeometry(primary->geometry());
-        if (owner->isVisible())
+        if (owner->isVisible() || show_anew)
             owner->showFullScreen();
     }
 
@@ -157,6 +168,7 @@ private:
 
     HWND m_owner;
     QTimer m_relay;
+    bool m_screen_removed = false;
     std::vector<CoverPlace> m_places;
     std::vector<QPointer<QWidget>> m_covers;
 };

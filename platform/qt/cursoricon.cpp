@@ -1,4 +1,5 @@
 #include "platform/gdi/iconfile.h"
+#include "platform/qt/hiddenpointer.h"
 #include "platform/qt/qtwindows.h"
 #include "platform/qt/screen.h"
 
@@ -132,7 +133,7 @@ HCURSOR cursor_from_file(const unsigned char* data, std::size_t size)
         return nullptr;
     CursorEntry entry;
     entry.blank = every_pixel_transparent(*image);
-    entry.cursor = entry.blank ? QCursor(Qt::BlankCursor)
+    entry.cursor = entry.blank ? hidden_pointer()
                                : QCursor(QPixmap::fromImage(*image), file.value().hot_x,
                                          file.value().hot_y);
     return add_cursor(entry);

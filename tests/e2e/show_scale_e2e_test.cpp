@@ -5,19 +5,18 @@
 #include "support/bmpfixture.h"
 #include "support/files.h"
 #include "support/pagemarks.h"
+#include "support/pixelsquares.h"
 #include "support/process.h"
 #include "support/programfixture.h"
 #include "support/xserver.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint32_t white = 0xFFFFFF, blue = 0x0000FF, black = 0;
+constexpr std::uint32_t white = 0xFFFFFF, blue = 0x0000FF;
 constexpr int screen_width = 1440, screen_height = 1080;
 constexpr int area_width = 640, area_height = 480;
 
@@ -33,25 +32,6 @@ protected:
                           "Pic0=c:\\windows\\CHECKER.BMP\n");
     }
 };
-
-// The first device pixel of the picture's top rows (above the title) that is not its
-// picture pixel's colour drawn n x n, or the first pixel left of the area that is not black.
-std::string first_wrong_pixel(const XServer& x, const std::vector<std::uint32_t>& shot, int n)
-{
-    const int ox = (screen_width / n - area_width) / 2 * n, oy = (screen_height / n - area_height) / 2 * n;
-    std::ostringstream said;
-    for (int y = oy; y < oy + 100 * n; ++y) {
-        if (x.pixel(shot, ox - 1, y) != black)
-            return (said << "(" << ox - 1 << ", " << y << ") left of the area is not black", said.str());
-        for (int xx = ox; xx < ox + area_width * n; ++xx) {
-            const std::uint32_t want = checker((xx - ox) / n, (y - oy) / n);
-            if (x.pixel(shot, xx, y) != want)
-                return (said << "(" << xx << ", " << y << ") is " << std::hex << x.pixel(shot, xx, y)
-                             << ", not " << want, said.str());
-        }
-    }
-    return {};
-}
 
 TEST_F(ShowScale, a_one_pixel_checkerboard_stays_even_at_any_scale)
 {
@@ -75,7 +55,9 @@ TEST_F(ShowScale, a_one_pixel_checkerboard_stays_even_at_any_scale)
         std::string wrong;
         EXPECT_TRUE(wait_until([&] {
             const std::vector<std::uint32_t> shot = x.grab();
-            wrong = shot.empty() ? "no screenshot" : first_wrong_pixel(x, shot, c.n);
+            const auto at = [&](int xx, int y) { return x.pixel(shot, xx, y); };
+            wrong = shot.empty() ? "no screenshot"
+                                 : first_wrong_square(at, screen_width, screen_height, c.n, checker, 100);
             return wrong.empty();
         }, 30s)) << wrong << "; the show said: " << show.error_output();
         ASSERT_TRUE(x.xdotool({"key", "space"}));

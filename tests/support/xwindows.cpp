@@ -18,13 +18,27 @@ DisplayPtr open_display(const std::string& name)
     return DisplayPtr(XOpenDisplay(name.c_str()), XCloseDisplay);
 }
 
+// The window's title: WM_NAME, or _NET_WM_NAME for a client that sets only that (wlroots).
 std::string window_name(Display* dpy, Window w)
 {
     char* name = nullptr;
-    if (!XFetchName(dpy, w, &name) || name == nullptr)
+    if (XFetchName(dpy, w, &name) && name != nullptr) {
+        std::string result = name;
+        XFree(name);
+        return result;
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    const Atom net_name = XInternAtom(dpy, "_NET_WM_NAME", True);
+    if (net_name == None
+        || XGetWindowProperty(dpy, w, net_name, 0, 1024, False, AnyPropertyType, &type, &format, &count, &left,
+                              &data) != Success
+        || data == nullptr)
         return {};
-    std::string result = name;
-    XFree(name);
+    std::string result = format == 8 ? std::string(reinterpret_cast<const char*>(data), count) : std::string();
+    XFree(data);
     return result;
 }
 
@@ -122,6 +136,17 @@ bool ask_to_close(const std::string& display, unsigned long window)
     const bool sent = XSendEvent(dpy.get(), window, False, NoEventMask, &event) != 0;
     XSync(dpy.get(), False);
     return sent;
+}
+
+bool intern_atoms(const std::string& display, const std::vector<std::string>& names)
+{
+    DisplayPtr dpy = open_display(display);
+    if (!dpy)
+        return false;
+    bool all = true;
+    for (const std::string& name : names)
+        all = XInternAtom(dpy.get(), name.c_str(), False) != None && all;
+    return all;
 }
 
 bool set_resources(const std::string& display, const std::string& resources)

@@ -35,6 +35,10 @@ ClientWindow client_window(const std::string& display, const std::string& name);
 // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
 bool ask_to_close(const std::string& display, unsigned long window);
 
+// Makes the named atoms exist on the server, for clients that only look atoms up (as wlroots'
+// X11 back end does for its windows' protocols and titles on a server no window manager ran on).
+bool intern_atoms(const std::string& display, const std::vector<std::string>& names);
+
 // Sets the server's resource database (what xrdb sets), say "Xft.dpi:\t144\n".
 bool set_resources(const std::string& display, const std::string& resources);
 

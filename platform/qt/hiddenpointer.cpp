@@ -1,0 +1,18 @@
+#include "platform/qt/hiddenpointer.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+
+namespace screen {
+
+QCursor hidden_pointer()
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return QCursor(Qt::BlankCursor);
+    QImage clear(1, 1, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    return QCursor(QPixmap::fromImage(clear), 0, 0);
+}
+
+}  // namespace screen

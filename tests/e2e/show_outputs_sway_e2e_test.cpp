@@ -1,0 +1,210 @@
+// The built show on Wayland with several outputs (sway): the pictures on the output Qt takes
+// for the primary screen, which is the first the compositor announces (X11-1 here), every
+// other output black with the pointer hidden; outputs plugged in are covered, outputs
+// unplugged leave the show running and, when it was the primary, the pictures move to the
+// new one; on a scaled output a picture pixel is a whole square of device pixels; a key or a
+// click ends the show with status 0.
+#include "support/bmpfixture.h"
+#include "support/files.h"
+#include "support/process.h"
+#include "support/pixelsquares.h"
+#include "support/programfixture.h"
+#include "support/sway.h"
+#include "support/testuser.h"
+#include "support/xtools.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t red = 0xFF0000, black = 0, white = 0xFFFFFF, blue = 0x0000FF;
+constexpr int area_width = 640, area_height = 480;
+// What sway shows where no window is: an output left uncovered is green, not black.
+const std::string base_config = "xwayland disable\noutput * bg #00FF00 solid_color\n";
+
+std::uint32_t checker(int x, int y) { return (x + y) % 2 ? white : blue; }
+
+// Where the 640 x 480 area starts on an output `width` device pixels wide with picture
+// pixels of n x n device pixels: centred in whole squares.
+int area_start(int length, int area, int n) { return (length / n - area) / 2 * n; }
+
+// The first of every 16th pixel that is not black; empty when all are.
+std::string not_black(const OutputShot& shot)
+{
+    if (shot.empty())
+        return "no picture of the output";
+    for (int y = 0; y < shot.height; y += 16)
+        for (int x = 0; x < shot.width; x += 16)
+            if (shot.at(x, y) != black) {
+                std::ostringstream said;
+                said << "(" << x << ", " << y << ") is " << std::hex << shot.at(x, y);
+                return said.str();
+            }
+    return {};
+}
+
+// Whether the output shows the red picture in the middle, on black, in squares of n.
+bool shows_red_picture(const OutputShot& shot, int n = 1)
+{
+    if (shot.empty())
+        return false;
+    const int ox = area_start(shot.width, area_width, n), oy = area_start(shot.height, area_height, n);
+    return ox > 0 && oy > 0 && shot.at(ox, oy) == red && shot.at(ox - 1, oy) == black
+        && shot.at(ox + area_width * n - 1, oy + area_height * n - 1) == red && shot.at(0, 0) == black;
+}
+
+class ShowOnSwayOutputs : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        show_one_picture(red, 30);
+        ASSERT_TRUE(TestUser::get().ok()) << TestUser::get().why();
+        ASSERT_TRUE(TestUser::get().own(temp.path()));
+    }
+
+    // sway with `outputs` outputs set up by `config` (modes, positions, scales), each output's
+    // window put beside the one before on the X screen, so the pointer can go to each.
+    std::unique_ptr<Sway> start_sway(int outputs, const std::string& config)
+    {
+        auto sway = std::make_unique<Sway>(2400, 1300, outputs, base_config + config, temp / "run");
+        if (!sway->ok())
+            return sway;
+        int x = 0;
+        for (const std::string& output : sway->outputs()) {
+            sway->place_window(output, x, 0);
+            x += sway->grab(output).width;
+        }
+        return sway;
+    }
+
+    bool start_show(Process& show, const Sway& sway)
+    {
+        EXPECT_TRUE(TestUser::get().own(temp.path()));
+        auto env = sway.client_environment();
+        env["XDG_CONFIG_HOME"] = temp / "config";
+        env["QT_QPA_PLATFORM"] = "wayland";
+        return show.start({build_dir() + "/bin/tavrin"}, env, {}, &TestUser::get());
+    }
+
+    // Ends the show with input on the X screen (a key or a click where the pointer is) and
+    // expects it to end by itself with status 0.
+    static void expect_input_ends(const Sway& sway, Process& show, const std::vector<std::string>& input)
+    {
+        ASSERT_TRUE(sway.x().xdotool(input));
+        const auto status = show.wait(30s);
+        ASSERT_TRUE(status.has_value()) << "still running after the input";
+        EXPECT_EQ(*status, 0) << show.error_output();
+    }
+};
+
+TEST_F(ShowOnSwayOutputs, the_pictures_fill_the_first_output_the_other_is_black_and_input_there_ends_the_show)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> input;  // xdotool arguments, the pointer on the other output
+    };
+    const Case cases[] = {
+        {"a key there", {"key", "space"}},
+        {"a left click there", {"click", "1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sway = start_sway(2, "output X11-1 mode 800x600 pos 0 0\noutput X11-2 mode 640x480 pos 800 0\n");
+        ASSERT_TRUE(sway->ok()) << sway->why();
+        Process show;
+        ASSERT_TRUE(start_show(show, *sway));
+        std::string other;
+        ASSERT_TRUE(wait_until([&] {
+            other = not_black(sway->grab("X11-2"));
+            return shows_red_picture(sway->grab("X11-1")) && other.empty();
+        }, 30s, 50ms)) << "the other output: " << other << "; the show said: " << show.error_output();
+
+        // the windows lie side by side on the X screen: X11-1 at 0, X11-2 at 800
+        ASSERT_TRUE(sway->x().xdotool({"mousemove", "400", "300"}));
+        EXPECT_TRUE(wait_until([&] { return pointer_is_blank(sway->x()); }, 10s)) << "pointer shows over the show";
+        ASSERT_TRUE(sway->x().xdotool({"mousemove", "1100", "240"}));
+        EXPECT_TRUE(wait_until([&] { return pointer_is_blank(sway->x()); }, 10s)) << "pointer shows over the cover";
+        expect_input_ends(*sway, show, c.input);
+    }
+}
+
+TEST_F(ShowOnSwayOutputs, outputs_plugged_in_turn_black_and_unplugging_one_leaves_the_rest_right)
+{
+    auto sway = start_sway(2, "output X11-1 mode 800x600 pos 0 0\noutput X11-2 mode 640x480 pos 800 0\n"
+                              "output X11-3 mode 960x540 pos 1440 0\n");
+    ASSERT_TRUE(sway->ok()) << sway->why();
+    Process show;
+    ASSERT_TRUE(start_show(show, *sway));
+    ASSERT_TRUE(wait_until([&] { return shows_red_picture(sway->grab("X11-1")); }, 30s, 50ms))
+        << show.error_output();
+
+    ASSERT_TRUE(sway->command("create_output"));
+    std::string added;
+    EXPECT_TRUE(wait_until([&] { return (added = not_black(sway->grab("X11-3"))).empty(); }, 10s, 50ms))
+        << "the output plugged in: " << added;
+    ASSERT_TRUE(sway->place_window("X11-3", 1440, 0));
+
+    ASSERT_TRUE(sway->unplug("X11-2"));
+    ASSERT_TRUE(wait_until([&] {
+        const auto names = sway->outputs();
+        return std::find(names.begin(), names.end(), "X11-2") == names.end();
+    }, 10s, 50ms)) << "sway kept the output";
+    EXPECT_TRUE(wait_until([&] {
+        return shows_red_picture(sway->grab("X11-1")) && not_black(sway->grab("X11-3")).empty();
+    }, 10s, 50ms)) << "the outputs left are not right after one went";
+    ASSERT_TRUE(show.running()) << show.error_output();
+
+    // the primary goes: the first output left is the primary now, and the pictures go there
+    ASSERT_TRUE(sway->unplug("X11-1"));
+    EXPECT_TRUE(wait_until([&] { return shows_red_picture(sway->grab("X11-3")); }, 10s, 50ms))
+        << "the pictures did not move to the output left; the show said: " << show.error_output();
+    ASSERT_TRUE(show.running()) << show.error_output();
+    ASSERT_TRUE(sway->x().xdotool({"mousemove", "1800", "200"}));
+    expect_input_ends(*sway, show, {"key", "space"});
+}
+
+TEST_F(ShowOnSwayOutputs, on_a_scaled_output_a_picture_pixel_is_a_whole_square_of_device_pixels)
+{
+    write_file(windows_dir() + "/CHECKER.BMP", make_bmp24(area_width, area_height, checker));
+    write_file(ini(), "[DelayTime]\nTime=30\n[NumberSelected]\nFiles=1\n[CurrentPictures]\n"
+                      "Pic0=c:\\windows\\CHECKER.BMP\n");
+    struct Case {
+        const char* name;
+        std::string config;
+        int n;  // device pixels a side of a picture pixel's square on X11-1
+    };
+    const Case cases[] = {
+        {"the primary at scale 2", "output X11-1 mode 1600x1200 scale 2\noutput X11-2 mode 640x480 pos 800 0\n", 2},
+        {"the other at scale 2", "output X11-1 mode 800x600\noutput X11-2 mode 1280x960 scale 2 pos 800 0\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sway = start_sway(2, c.config);
+        ASSERT_TRUE(sway->ok()) << sway->why();
+        Process show;
+        ASSERT_TRUE(start_show(show, *sway));
+        // the top rows of the area, above the title picture
+        std::string wrong;
+        EXPECT_TRUE(wait_until([&] {
+            const OutputShot shot = sway->grab("X11-1");
+            const auto at = [&](int x, int y) { return shot.at(x, y); };
+            wrong = shot.empty() ? "no picture of the output"
+                                 : first_wrong_square(at, shot.width, shot.height, c.n, checker, 100);
+            return wrong.empty();
+        }, 30s, 50ms)) << wrong << "; the show said: " << show.error_output();
+        std::string other;
+        EXPECT_TRUE(wait_until([&] { return (other = not_black(sway->grab("X11-2"))).empty(); }, 10s, 50ms))
+            << "the other output: " << other;
+        ASSERT_TRUE(sway->x().xdotool({"mousemove", "100", "100"}));
+        expect_input_ends(*sway, show, {"key", "space"});
+    }
+}
+
+}  // namespace
