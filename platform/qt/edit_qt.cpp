@@ -23,13 +23,14 @@ int to_offset(const QString& text, int position)
     return static_cast<int>(screen::to_bytes(text.left(position)).size());
 }
 
-// Shows an edit's state and reports the user's typing and selecting; what the program sets
-// is not reported back.
+// Shows an edit's state and reports the user's typing and selecting, and a text an assistive
+// technology puts in (which leaves the cursor where it was when the length stays); what the
+// program sets is not reported back.
 class EditWidget : public QLineEdit {
 public:
     EditWidget(QWidget* parent, HWND control) : QLineEdit(parent), m_control(control)
     {
-        connect(this, &QLineEdit::textEdited, this, [this] { report(); });
+        connect(this, &QLineEdit::textChanged, this, [this] { report(); });
         connect(this, &QLineEdit::selectionChanged, this, [this] { report(); });
         connect(this, &QLineEdit::cursorPositionChanged, this, [this] { report(); });
     }

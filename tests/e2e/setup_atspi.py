@@ -229,6 +229,9 @@ def choose(program):
     check(bitmaps.queryTable().getAccessibleAt(0, 0).description == "",
           "ALPS.BMP, shown whole, has no description")
 
+    # A reader puts a delay of the same length in the field; OK stores it.
+    check(edit.queryEditableText().setTextContents("0"), "the delay field takes a text")
+    check(wait_for(lambda: edit.queryText().getText(0, -1) == "0") is not None, "the delay field reads 0")
     return close_with(process, ok)
 
 

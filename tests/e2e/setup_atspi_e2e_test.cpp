@@ -50,6 +50,7 @@ protected:
         EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
         const std::string stored = read_file(ini());
         EXPECT_NE(stored.find("files=3"), std::string::npos) << stored;
+        EXPECT_NE(stored.find("\nTime=0\n"), std::string::npos) << stored;
         for (const char* name : {"BEACH.BMP", "CITY.bmp", "ALPS.BMP"})
             EXPECT_NE(stored.find("\\AND_A_SECOND_ONE_INSIDE_IT\\" + std::string(name) + "\n"), std::string::npos)
                 << name << " in " << stored;
