@@ -70,8 +70,14 @@ std::vector<CoverPlace> cover_places(QScreen* primary)
             covered += monitor;
             continue;
         }
-        if (on_wayland())
-            continue;  // a window cannot be put on part of an output there
+        if (on_wayland()) {
+            // no window goes on part of an output there: the output is covered whole, and
+            // the compositor shows the primary's full-screen window over the cover where the
+            // two overlap (sway does); left bare, the part beside the primary shows the desktop
+            if (!shown.contains(monitor))
+                places.push_back({monitor, other, true});
+            continue;
+        }
         for (const QRect& part : QRegion(monitor) - shown - covered)
             places.push_back({part, other, false});
         covered += QRegion(monitor) - shown;

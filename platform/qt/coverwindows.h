@@ -6,8 +6,9 @@
 // Not provided: per-monitor pictures; the pictures show on the primary monitor only.
 //
 // A monitor that mirrors the primary, or lies inside it, gets no cover: it shows the pictures
-// too. One that overlaps it is covered only where it does not (X11, where windows can be put
-// anywhere; on Wayland each other output is covered whole, unless it overlaps the primary).
+// too. One that overlaps it is covered only where it does not: on X11 by windows put there;
+// on Wayland, where a client cannot place a window on part of an output, by a cover of the
+// whole output, under the primary's window where the two overlap.
 // Monitors plugged in or out, moved or resized are followed, and when the primary changes
 // the covering window moves to the new one.
 #pragma once

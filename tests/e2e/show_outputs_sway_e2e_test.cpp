@@ -1,6 +1,7 @@
 // The built show on Wayland with several outputs (sway): the pictures on the output Qt takes
 // for the primary screen, which is the first the compositor announces (X11-1 here), every
-// other output black with the pointer hidden; outputs plugged in are covered, a resized
+// other output black with the pointer hidden (one that overlaps the primary shows the
+// pictures where it does and is black beside it); outputs plugged in are covered, a resized
 // primary keeps the pictures in its middle, outputs unplugged leave the show running and,
 // when it was the primary, the pictures move to the new one; on a scaled output a picture
 // pixel is a whole square of device pixels; a key or a click ends the show with status 0.
@@ -69,11 +70,11 @@ protected:
         ASSERT_TRUE(TestUser::get().own(temp.path()));
     }
 
-    // sway with `outputs` outputs set up by `config` (modes, positions, scales), each output's
+    // sway with two outputs set up by `config` (modes, positions, scales), each output's
     // window put beside the one before on the X screen, so the pointer can go to each.
-    std::unique_ptr<Sway> start_sway(int outputs, const std::string& config)
+    std::unique_ptr<Sway> start_sway(const std::string& config)
     {
-        auto sway = std::make_unique<Sway>(2400, 1300, outputs, base_config + config, temp / "run");
+        auto sway = std::make_unique<Sway>(2400, 1300, 2, base_config + config, temp / "run");
         if (!sway->ok())
             return sway;
         int x = 0;
@@ -84,13 +85,24 @@ protected:
         return sway;
     }
 
-    bool start_show(Process& show, const Sway& sway)
+    // sway as start_sway makes it, and the show on it; null, the test failed, when either
+    // did not start.
+    std::unique_ptr<Sway> start_sway_and_show(Process& show, const std::string& config)
     {
+        auto sway = start_sway(config);
+        if (!sway->ok()) {
+            ADD_FAILURE() << sway->why();
+            return nullptr;
+        }
         EXPECT_TRUE(TestUser::get().own(temp.path()));
-        auto env = sway.client_environment();
+        auto env = sway->client_environment();
         env["XDG_CONFIG_HOME"] = temp / "config";
         env["QT_QPA_PLATFORM"] = "wayland";
-        return show.start({build_dir() + "/bin/tavrin"}, env, {}, &TestUser::get());
+        if (!show.start({build_dir() + "/bin/tavrin"}, env, {}, &TestUser::get())) {
+            ADD_FAILURE() << "the show did not start";
+            return nullptr;
+        }
+        return sway;
     }
 
     // Ends the show with input on the X screen (a key or a click where the pointer is) and
@@ -116,10 +128,10 @@ TEST_F(ShowOnSwayOutputs, the_pictures_fill_the_first_output_the_other_is_black_
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto sway = start_sway(2, "output X11-1 mode 800x600 pos 0 0\noutput X11-2 mode 640x480 pos 800 0\n");
-        ASSERT_TRUE(sway->ok()) << sway->why();
         Process show;
-        ASSERT_TRUE(start_show(show, *sway));
+        auto sway
+            = start_sway_and_show(show, "output X11-1 mode 800x600 pos 0 0\noutput X11-2 mode 640x480 pos 800 0\n");
+        ASSERT_TRUE(sway);
         std::string other;
         ASSERT_TRUE(wait_until([&] {
             other = not_black(sway->grab("X11-2"));
@@ -135,13 +147,56 @@ TEST_F(ShowOnSwayOutputs, the_pictures_fill_the_first_output_the_other_is_black_
     }
 }
 
+// Where an output `offset` pixels right of the primary's left edge does not show what the
+// primary shows at the same place, or is not black beyond the primary's right edge.
+std::string not_like_primary_or_black(const OutputShot& primary, const OutputShot& other, int offset)
+{
+    if (primary.empty() || other.empty())
+        return "no picture of the outputs";
+    for (int y = 0; y < other.height; y += 16)
+        for (int x = 0; x < other.width; x += 16) {
+            const bool over_primary = offset + x < primary.width && y < primary.height;
+            const std::uint32_t want = over_primary ? primary.at(offset + x, y) : black;
+            if (other.at(x, y) != want) {
+                std::ostringstream said;
+                said << "(" << x << ", " << y << ") is " << std::hex << other.at(x, y) << ", not " << want;
+                return said.str();
+            }
+        }
+    return {};
+}
+
+TEST_F(ShowOnSwayOutputs, an_output_overlapping_the_primary_shows_the_pictures_there_and_black_beside_it)
+{
+    struct Case {
+        const char* name;
+        int offset;  // the other output's left edge in the primary's
+    };
+    const Case cases[] = {{"half over it", 400}, {"mirroring it", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Process show;
+        auto sway = start_sway_and_show(show, "output X11-1 mode 800x600 pos 0 0\noutput X11-2 mode 800x600 pos "
+                                                  + std::to_string(c.offset) + " 0\n");
+        ASSERT_TRUE(sway);
+        std::string wrong;
+        EXPECT_TRUE(wait_until([&] {
+            const OutputShot primary = sway->grab("X11-1");
+            wrong = shows_red_picture(primary) ? not_like_primary_or_black(primary, sway->grab("X11-2"), c.offset)
+                                               : "the primary does not show the picture";
+            return wrong.empty();
+        }, 30s, 50ms)) << wrong << "; the show said: " << show.error_output();
+        ASSERT_TRUE(sway->x().xdotool({"mousemove", "100", "100"}));
+        expect_input_ends(*sway, show, {"key", "space"});
+    }
+}
+
 TEST_F(ShowOnSwayOutputs, outputs_are_followed_as_they_are_plugged_in_resized_and_unplugged)
 {
-    auto sway = start_sway(2, "output X11-1 mode 800x600 pos 0 0\noutput X11-2 mode 640x480 pos 800 0\n"
-                              "output X11-3 mode 960x540 pos 1440 0\n");
-    ASSERT_TRUE(sway->ok()) << sway->why();
     Process show;
-    ASSERT_TRUE(start_show(show, *sway));
+    auto sway = start_sway_and_show(show, "output X11-1 mode 800x600 pos 0 0\noutput X11-2 mode 640x480 pos 800 0\n"
+                                          "output X11-3 mode 960x540 pos 1440 0\n");
+    ASSERT_TRUE(sway);
     ASSERT_TRUE(wait_until([&] { return shows_red_picture(sway->grab("X11-1")); }, 30s, 50ms))
         << show.error_output();
 
@@ -193,10 +248,9 @@ TEST_F(ShowOnSwayOutputs, on_a_scaled_output_a_picture_pixel_is_a_whole_square_o
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto sway = start_sway(2, c.config);
-        ASSERT_TRUE(sway->ok()) << sway->why();
         Process show;
-        ASSERT_TRUE(start_show(show, *sway));
+        auto sway = start_sway_and_show(show, c.config);
+        ASSERT_TRUE(sway);
         // the top rows of the area, above the title picture
         std::string wrong;
         EXPECT_TRUE(wait_until([&] {
