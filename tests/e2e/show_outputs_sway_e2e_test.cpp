@@ -1,9 +1,9 @@
 // The built show on Wayland with several outputs (sway): the pictures on the output Qt takes
 // for the primary screen, which is the first the compositor announces (X11-1 here), every
-// other output black with the pointer hidden; outputs plugged in are covered, outputs
-// unplugged leave the show running and, when it was the primary, the pictures move to the
-// new one; on a scaled output a picture pixel is a whole square of device pixels; a key or a
-// click ends the show with status 0.
+// other output black with the pointer hidden; outputs plugged in are covered, a resized
+// primary keeps the pictures in its middle, outputs unplugged leave the show running and,
+// when it was the primary, the pictures move to the new one; on a scaled output a picture
+// pixel is a whole square of device pixels; a key or a click ends the show with status 0.
 #include "support/bmpfixture.h"
 #include "support/files.h"
 #include "support/process.h"
@@ -135,7 +135,7 @@ TEST_F(ShowOnSwayOutputs, the_pictures_fill_the_first_output_the_other_is_black_
     }
 }
 
-TEST_F(ShowOnSwayOutputs, outputs_plugged_in_turn_black_and_unplugging_one_leaves_the_rest_right)
+TEST_F(ShowOnSwayOutputs, outputs_are_followed_as_they_are_plugged_in_resized_and_unplugged)
 {
     auto sway = start_sway(2, "output X11-1 mode 800x600 pos 0 0\noutput X11-2 mode 640x480 pos 800 0\n"
                               "output X11-3 mode 960x540 pos 1440 0\n");
@@ -150,6 +150,13 @@ TEST_F(ShowOnSwayOutputs, outputs_plugged_in_turn_black_and_unplugging_one_leave
     EXPECT_TRUE(wait_until([&] { return (added = not_black(sway->grab("X11-3"))).empty(); }, 10s, 50ms))
         << "the output plugged in: " << added;
     ASSERT_TRUE(sway->place_window("X11-3", 1440, 0));
+
+    // the primary grows: the pictures stay in its middle
+    ASSERT_TRUE(sway->command("output X11-1 mode 1024x768"));
+    EXPECT_TRUE(wait_until([&] {
+        const OutputShot shot = sway->grab("X11-1");
+        return shot.width == 1024 && shows_red_picture(shot) && not_black(sway->grab("X11-3")).empty();
+    }, 10s, 50ms)) << "the pictures are not in the middle of the primary after it grew";
 
     ASSERT_TRUE(sway->unplug("X11-2"));
     ASSERT_TRUE(wait_until([&] {
