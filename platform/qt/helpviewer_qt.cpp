@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QTextBrowser>
@@ -22,34 +23,48 @@ constexpr int wanted_height = 480;
 constexpr int least_width = 240;
 constexpr int least_height = 160;
 
-class HelpBrowser : public QTextBrowser {
+// The help window: a main window that holds the page, so that assistive technologies meet a
+// frame with the page's text inside it, as in other programs' help.
+class HelpWindow : public QMainWindow {
+public:
+    HelpWindow() : m_browser(new QTextBrowser(this))
+    {
+        setCentralWidget(m_browser);
+        m_browser->setOpenExternalLinks(false);
+        setFocusProxy(m_browser);
+    }
+
+    QTextBrowser* browser() const { return m_browser; }
+
 protected:
-    void keyPressEvent(QKeyEvent* key) override
+    void keyPressEvent(QKeyEvent* key) override  // what the page leaves: Escape among them
     {
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
             close();
             return;
         }
-        QTextBrowser::keyPressEvent(key);
+        QMainWindow::keyPressEvent(key);
     }
+
+private:
+    QTextBrowser* m_browser;
 };
 
-QPointer<QTextBrowser>& viewer()
+QPointer<HelpWindow>& viewer()
 {
-    static QPointer<QTextBrowser> window;
+    static QPointer<HelpWindow> window;
     return window;
 }
 
-QTextBrowser* open_viewer()
+HelpWindow* open_viewer()
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
         return nullptr;
     if (!viewer()) {
-        auto* browser = new HelpBrowser;  // top level: it never blocks or follows the caller
-        browser->setAttribute(Qt::WA_DeleteOnClose);
-        browser->setOpenExternalLinks(false);
-        browser->resize(wanted_width, wanted_height);
-        viewer() = browser;
+        auto* window = new HelpWindow;  // top level: it never blocks or follows the caller
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->resize(wanted_width, wanted_height);
+        viewer() = window;
     }
     return viewer();
 }
@@ -58,7 +73,7 @@ RECT to_rect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), 
 
 // Beside the owner's window, frame included; the help window's own frame is not known
 // before it is mapped, so it is taken to be like the owner's.
-void place_beside(QTextBrowser* browser, HWND owner)
+void place_beside(HelpWindow* help, HWND owner)
 {
     QWidget* widget = owner ? screen::widget_for(owner) : nullptr;
     if (widget == nullptr || !widget->window()->isVisible())
@@ -68,26 +83,27 @@ void place_beside(QTextBrowser* browser, HWND owner)
     const QRect inner = window->geometry();
     const int frame_x = frame.width() - inner.width();
     const int frame_y = frame.height() - inner.height();
-    const double scale = browser->logicalDpiY() / 96.0;
+    const double scale = help->logicalDpiY() / 96.0;
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const RECT outer = screen::place_help_window(
         {to_rect(frame), to_rect(screen->availableGeometry()),
          static_cast<int>(wanted_width * scale) + frame_x, static_cast<int>(wanted_height * scale) + frame_y,
          static_cast<int>(least_width * scale) + frame_x, static_cast<int>(least_height * scale) + frame_y});
-    browser->resize(outer.right - outer.left - frame_x, outer.bottom - outer.top - frame_y);
-    browser->move(outer.left, outer.top);  // a window's position is its frame's
+    help->resize(outer.right - outer.left - frame_x, outer.bottom - outer.top - frame_y);
+    help->move(outer.left, outer.top);  // a window's position is its frame's
 }
 
-void bring_up(QTextBrowser* browser, const QString& title, HWND owner)
+void bring_up(HelpWindow* help, const QString& title, HWND owner)
 {
-    browser->setWindowTitle(title);
-    if (!browser->isVisible()) {
-        place_beside(browser, owner);  // an open one stays where the user has put it
-        screen::hold_fixed_size(browser, browser->size());
+    help->setWindowTitle(title);
+    if (!help->isVisible()) {
+        place_beside(help, owner);  // an open one stays where the user has put it
+        screen::hold_fixed_size(help, help->size());
     }
-    browser->show();
-    browser->raise();
-    browser->activateWindow();
+    help->show();
+    help->raise();
+    help->activateWindow();
+    help->browser()->setFocus();
 }
 
 }  // namespace
@@ -99,22 +115,22 @@ bool help_viewer_show_page(const std::string& host_path, HWND owner)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     file.close();
-    QTextBrowser* browser = open_viewer();
-    if (browser == nullptr)
+    HelpWindow* help = open_viewer();
+    if (help == nullptr)
         return false;
-    browser->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
-    const QString title = browser->documentTitle();
-    bring_up(browser, title.isEmpty() ? QFileInfo(path).fileName() : title, owner);
+    help->browser()->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+    const QString title = help->browser()->documentTitle();
+    bring_up(help, title.isEmpty() ? QFileInfo(path).fileName() : title, owner);
     return true;
 }
 
 void help_viewer_show_message(const std::string& title, const std::string& text, HWND owner)
 {
-    QTextBrowser* browser = open_viewer();
-    if (browser == nullptr)
+    HelpWindow* help = open_viewer();
+    if (help == nullptr)
         return;
-    browser->setPlainText(screen::to_qstring(text.c_str()));
-    bring_up(browser, screen::to_qstring(title.c_str()), owner);
+    help->browser()->setPlainText(screen::to_qstring(text.c_str()));
+    bring_up(help, screen::to_qstring(title.c_str()), owner);
 }
 
 void help_viewer_close()

@@ -229,6 +229,16 @@ def choose(program):
     check(bitmaps.queryTable().getAccessibleAt(0, 0).description == "",
           "ALPS.BMP, shown whole, has no description")
 
+    # Help opens a window whose page a reader can read whole.
+    do(control(dialog, pyatspi.ROLE_PUSH_BUTTON, "Help"), "Press")
+    help_window = wait_for(lambda: next((w for w in children(app) if w.name == "Tavrin Setup Help"), None))
+    if check(help_window is not None, "Help opens its window: %r" % [w.name for w in children(app)]):
+        check(help_window.getRole() == pyatspi.ROLE_FRAME, "the help window is a frame, not " + help_window.getRoleName())
+        pages = [n for n in descendants(help_window) if "Text" in n.get_interfaces()]
+        text = pages[0].queryText().getText(0, -1) if pages else ""
+        check("Tavrin Setup" in text and "Current Selections" in text and len(text) > 1000,
+              "the help window's page reads whole: %r" % text[:200])
+
     # A reader puts a delay of the same length in the field; OK stores it.
     check(edit.queryEditableText().setTextContents("0"), "the delay field takes a text")
     check(wait_for(lambda: edit.queryText().getText(0, -1) == "0") is not None, "the delay field reads 0")

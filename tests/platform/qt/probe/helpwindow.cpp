@@ -9,13 +9,20 @@
 namespace probe {
 namespace {
 
-QTextBrowser* help_window()
+// The visible window that holds a page, and the page.
+QWidget* help_window()
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* browser = qobject_cast<QTextBrowser*>(top); browser && browser->isVisible())
-            return browser;
+        if (top->isVisible() && top->findChild<QTextBrowser*>() != nullptr)
+            return top;
     }
     return nullptr;
+}
+
+QTextBrowser* help_page()
+{
+    QWidget* window = help_window();
+    return window ? window->findChild<QTextBrowser*>() : nullptr;
 }
 
 }  // namespace
@@ -26,38 +33,38 @@ std::uintptr_t help_window_id() { return reinterpret_cast<std::uintptr_t>(help_w
 
 std::string help_window_title()
 {
-    QTextBrowser* browser = help_window();
-    return browser ? browser->windowTitle().toStdString() : std::string();
+    QWidget* window = help_window();
+    return window ? window->windowTitle().toStdString() : std::string();
 }
 
 std::string help_window_text()
 {
-    QTextBrowser* browser = help_window();
-    return browser ? browser->toPlainText().toStdString() : std::string();
+    QTextBrowser* page = help_page();
+    return page ? page->toPlainText().toStdString() : std::string();
 }
 
 bool help_window_has_parent()
 {
-    QTextBrowser* browser = help_window();
-    return browser != nullptr && browser->parentWidget() != nullptr;
+    QWidget* window = help_window();
+    return window != nullptr && window->parentWidget() != nullptr;
 }
 
 Box help_window_frame()
 {
-    QTextBrowser* browser = help_window();
-    return browser ? box_of(browser->frameGeometry()) : Box{};
+    QWidget* window = help_window();
+    return window ? box_of(window->frameGeometry()) : Box{};
 }
 
 Box help_window_screen()
 {
-    QTextBrowser* browser = help_window();
-    return browser ? box_of(browser->screen()->availableGeometry()) : Box{};
+    QWidget* window = help_window();
+    return window ? box_of(window->screen()->availableGeometry()) : Box{};
 }
 
-void press_in_help_window(Key key)
+void press_in_help_window(Key key)  // where the keys go: the page
 {
-    if (QTextBrowser* browser = help_window())
-        key_click(browser, key);
+    if (QTextBrowser* page = help_page())
+        key_click(page, key);
 }
 
 }  // namespace probe
