@@ -74,6 +74,13 @@ TEST_F(Package, depends_on_the_libraries_it_links_and_on_qt_wayland)
     ASSERT_EQ(depends.exit_code, 0) << depends.err;
     for (const char* package : {"libc6", "libqt6widgets6", "libqt6gui6", "libx11-6", "qt6-wayland"})
         EXPECT_NE(depends.out.find(package), std::string::npos) << package << " in " << depends.out;
+    // Qt's private interfaces tie it to one Qt release (the library's symbols file says so to
+    // the dependency search): the one this system's Qt provides.
+    const std::size_t abi = depends.out.find("qt6-base-abi (= ");
+    ASSERT_NE(abi, std::string::npos) << depends.out;
+    const std::string wanted = depends.out.substr(abi, depends.out.find(')', abi) + 1 - abi);
+    const RunResult provided = run({"dpkg-query", "-W", "-f=${Provides}", "libqt6core6"}, base_environment());
+    EXPECT_NE(provided.out.find(wanted), std::string::npos) << wanted << " against " << provided.out;
 }
 
 TEST_F(Package, programs_are_stripped_and_answer_their_version_without_a_display)
