@@ -1,5 +1,7 @@
 #include "platform/qt/control_qt.h"
+
 #include "platform/qt/accessible_list.h"
+#include "platform/qt/atspiselection.h"
 #include "platform/qt/fixedsize.h"
 
 #include "platform/qt/textfit.h"
@@ -97,6 +99,7 @@ void finish_dialog_frame(HWND dialog)
         return;
     screen::hold_fixed_size(widget, widget->size());
     widget->setProperty(screen::dialog_window_property, true);
+    screen::serve_atspi_selection();  // before a reader can meet the dialog's lists
     route_dialog_keys(widget, dialog);
     screen::fit_static_texts(dialog);
 }
