@@ -104,9 +104,19 @@ def control(dialog, role, name):
     return None
 
 
+# Says on the bus that a screen reader runs, as Orca does; Qt serves its tree only then.
+def screen_reader_enabled():
+    pyatspi.Registry.getDesktop(0)  # starts the accessibility bus
+    said = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                           "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                           "string:ScreenReaderEnabled", "variant:boolean:true"],
+                          capture_output=True, text=True)
+    check(said.returncode == 0, "the bus takes ScreenReaderEnabled: " + said.stderr)
+
+
 def start(program):
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL)
+    screen_reader_enabled()
+    process = subprocess.Popen([program], stdin=subprocess.DEVNULL)
     app = wait_for(lambda: application("tavrcfg"))
     dialog = wait_for(lambda: app and next(
         (w for w in children(app) if w.name == "Tavrin Setup" and w.childCount >= 19), None))
