@@ -74,10 +74,17 @@ public:
     }
 
     QStringList actionNames() const override { return {toggleAction(), pressAction()}; }
+    // Done once the reader has its answer, as Qt's buttons do: what the choice starts (a box
+    // that says a folder cannot be opened) must not hold the reader's call open.
     void doAction(const QString& name) override
     {
-        if (m_list && (name == toggleAction() || name == pressAction()))
-            m_list->choose_row(m_row, name == pressAction());
+        if (!m_list || (name != toggleAction() && name != pressAction()))
+            return;
+        const QPointer<ListBoxWidget> list = m_list;
+        const int row = m_row;
+        const bool open = name == pressAction();
+        QMetaObject::invokeMethod(
+            list.data(), [list, row, open] { if (list) list->choose_row(row, open); }, Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

@@ -4,6 +4,7 @@
 #   setup_atspi.py TAVRCFG choose     roles, names and relations; rows chosen through their
 #                                     action, the table's selection and the selection
 #                                     interface, "Add ->" and OK pressed through theirs
+#   setup_atspi.py TAVRCFG refused    a folder that loops back, opened by its row's action
 #   setup_atspi.py TAVRCFG alert      OK with a settings file that cannot be written: the
 #                                     message box is an alert that says so, and the dialog
 #                                     behind it takes no action until it is closed
@@ -284,6 +285,36 @@ def alert(program):
     return close_with(process, control(dialog, pyatspi.ROLE_PUSH_BUTTON, "CANCEL"))
 
 
+# A folder row opened by its action, for a folder that cannot be entered: the action answers at
+# once, the box says why, and the dialog goes on where it was.
+def refused(program):
+    process, app, dialog = start(program)
+    folders = control(dialog, pyatspi.ROLE_LIST, "Directory for Bitmaps:")
+    if not folders:
+        process.kill()
+        return 1
+    table = folders.queryTable()
+    loop = next((table.getAccessibleAt(r, 0) for r in range(table.nRows)
+                 if table.getAccessibleAt(r, 0).name == "[LOOP]"), None)
+    if not check(loop is not None, "the folder list shows [LOOP]: %r" % rows(folders)):
+        process.kill()
+        return 1
+    asked = time.monotonic()
+    do(loop, "Press")  # a reader waits for the answer: it must not wait for the box to close
+    check(time.monotonic() - asked < 0.5, "the action answered after %.1f s" % (time.monotonic() - asked))
+    box = wait_for(lambda: next((w for w in children(app) if w.getRole() == pyatspi.ROLE_ALERT), None))
+    if check(box is not None, "the refused folder shows an alert"):
+        texts = [box.name] + [n.name for n in descendants(box)]
+        check(any("LOOP" in t for t in texts), "the alert names the folder: %r" % texts)
+        do(next(n for n in descendants(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON), "Press")
+        check(wait_for(lambda: not any(w.getRole() == pyatspi.ROLE_ALERT for w in children(app)))
+              is not None, "the alert closes")
+    where = [n.name for n in children(dialog) if n.getRole() == pyatspi.ROLE_LABEL and n.name.upper().startswith("C:\\")]
+    check(len(where) == 1 and where[0].upper().endswith("\\AND_A_SECOND_ONE_INSIDE_IT"),
+          "the dialog stays in its folder: %r" % where)
+    return close_with(process, control(dialog, pyatspi.ROLE_PUSH_BUTTON, "CANCEL"))
+
+
 if __name__ == "__main__":
-    modes = {"choose": choose, "alert": alert}
+    modes = {"choose": choose, "alert": alert, "refused": refused}
     sys.exit(modes[sys.argv[2]](sys.argv[1]))

@@ -72,6 +72,15 @@ TEST_F(SetupOverAtSpi, on_wayland_the_same_choices_are_stored)
     expect_three_chosen(reader("choose", &weston));
 }
 
+TEST_F(SetupOverAtSpi, a_folder_opened_by_its_rows_action_that_loops_back_says_why)
+{
+    const std::string host = windows_dir() + "/A_RATHER_LONG_FOLDER_NAME_FOR_PICTURES/AND_A_SECOND_ONE_INSIDE_IT";
+    std::filesystem::create_directory_symlink(host, host + "/LOOP");
+    const RunResult result = reader("refused");
+    ASSERT_TRUE(result.finished) << result.out << result.err;
+    EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+}
+
 TEST_F(SetupOverAtSpi, a_failed_save_is_an_alert_that_names_the_file)
 {
     ASSERT_TRUE(std::filesystem::remove(ini()));

@@ -328,8 +328,11 @@ TEST_F(ListBoxTest, rows_for_a_screen_reader_are_chosen_as_a_click_chooses_them)
     Recorder::get().clear();
     QAccessibleActionInterface* action = face->child(1)->actionInterface();
     ASSERT_NE(action, nullptr);
+    // The action returns before the choice is made, so that nothing the choice starts (a
+    // message box) holds the reader's call; the next pass of the event loop makes it.
     action->doAction(QAccessibleActionInterface::toggleAction());
-    EXPECT_EQ(send(unsorted, LB_GETCURSEL), 1);
+    EXPECT_EQ(send(unsorted, LB_GETCURSEL), LB_ERR);
+    ASSERT_TRUE(pump_until([&] { return send(unsorted, LB_GETCURSEL) == 1; }));
     EXPECT_EQ(codes_for(unsorted), std::vector<WORD>{LBN_SELCHANGE});
     EXPECT_TRUE(face->child(1)->state().selected);
 
