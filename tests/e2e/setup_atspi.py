@@ -256,6 +256,22 @@ def choose(program):
     return close_with(process, ok)
 
 
+# The alert the application shows, once it names `name`; `meanwhile` runs while it shows, then
+# its own button closes it. False when no such alert came or it did not close.
+def answer_alert(app, name, meanwhile=lambda: None):
+    box = wait_for(lambda: next((w for w in children(app) if w.getRole() == pyatspi.ROLE_ALERT), None))
+    if not check(box is not None, "an alert shows: %r" % [(w.getRoleName(), w.name) for w in children(app)]):
+        return False
+    texts = [box.name, box.description] + [n.name for n in descendants(box)]
+    check(any(name in t for t in texts), "the alert names %s: %r" % (name, texts))
+    button = next((n for n in descendants(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON), None)
+    meanwhile()
+    if check(button is not None, "the alert has a button"):
+        do(button, "Press")
+    return check(wait_for(lambda: not any(w.getRole() == pyatspi.ROLE_ALERT for w in children(app)))
+                 is not None, "the alert closes")
+
+
 def alert(program):
     process, app, dialog = start(program)
     ok = control(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK")
@@ -263,21 +279,13 @@ def alert(program):
         process.kill()
         return 1
     do(ok, "Press")
-    box = wait_for(lambda: next((w for w in children(app) if w.getRole() == pyatspi.ROLE_ALERT), None))
-    check(box is not None, "a failed save shows an alert: %r" %
-          [(w.getRoleName(), w.name) for w in children(app)])
-    if box is not None:
-        texts = [box.name, box.description] + [n.name for n in descendants(box)]
-        check(any("tavrin.ini" in t for t in texts), "the alert names the file: %r" % texts)
-        button = next((n for n in descendants(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON), None)
-        # Behind the alert the dialog takes no input, a reader's actions included: CANCEL and
-        # "Add All ->" pressed now do nothing, before or after the alert's own button.
+
+    # Behind the alert the dialog takes no input, a reader's actions included: CANCEL and
+    # "Add All ->" pressed while it shows do nothing, before or after the alert's own button.
+    def press_behind():
         for name in ["CANCEL", "Add All ->"]:
             do(control(dialog, pyatspi.ROLE_PUSH_BUTTON, name), "Press")
-        if check(button is not None, "the alert has a button"):
-            do(button, "Press")
-        check(wait_for(lambda: not any(w.getRole() == pyatspi.ROLE_ALERT for w in children(app)))
-              is not None, "the alert closes")
+    answer_alert(app, "tavrin.ini", press_behind)
     check(process.poll() is None, "the dialog stays open after a failed save")
     selections = control(dialog, pyatspi.ROLE_LIST, "Current Selections:")
     check(selections is not None and selections.childCount == 0,
@@ -302,13 +310,7 @@ def refused(program):
     asked = time.monotonic()
     do(loop, "Press")  # a reader waits for the answer: it must not wait for the box to close
     check(time.monotonic() - asked < 0.5, "the action answered after %.1f s" % (time.monotonic() - asked))
-    box = wait_for(lambda: next((w for w in children(app) if w.getRole() == pyatspi.ROLE_ALERT), None))
-    if check(box is not None, "the refused folder shows an alert"):
-        texts = [box.name] + [n.name for n in descendants(box)]
-        check(any("LOOP" in t for t in texts), "the alert names the folder: %r" % texts)
-        do(next(n for n in descendants(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON), "Press")
-        check(wait_for(lambda: not any(w.getRole() == pyatspi.ROLE_ALERT for w in children(app)))
-              is not None, "the alert closes")
+    answer_alert(app, "LOOP")
     where = [n.name for n in children(dialog) if n.getRole() == pyatspi.ROLE_LABEL and n.name.upper().startswith("C:\\")]
     check(len(where) == 1 and where[0].upper().endswith("\\AND_A_SECOND_ONE_INSIDE_IT"),
           "the dialog stays in its folder: %r" % where)
