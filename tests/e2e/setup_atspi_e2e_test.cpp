@@ -44,10 +44,16 @@ protected:
                    env, 90s);
     }
 
-    void expect_three_chosen(const RunResult& result)
+    // The reader found all as it should be.
+    static void expect_reader_satisfied(const RunResult& result)
     {
         ASSERT_TRUE(result.finished) << result.out << result.err;
         EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+    }
+
+    void expect_three_chosen(const RunResult& result)
+    {
+        expect_reader_satisfied(result);
         const std::string stored = read_file(ini());
         EXPECT_NE(stored.find("files=3"), std::string::npos) << stored;
         EXPECT_NE(stored.find("\nTime=0\n"), std::string::npos) << stored;
@@ -76,18 +82,24 @@ TEST_F(SetupOverAtSpi, a_folder_opened_by_its_rows_action_that_loops_back_says_w
 {
     const std::string host = windows_dir() + "/A_RATHER_LONG_FOLDER_NAME_FOR_PICTURES/AND_A_SECOND_ONE_INSIDE_IT";
     std::filesystem::create_directory_symlink(host, host + "/LOOP");
-    const RunResult result = reader("refused");
-    ASSERT_TRUE(result.finished) << result.out << result.err;
-    EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+    expect_reader_satisfied(reader("refused"));
 }
 
+// A folder where the file would go: the save cannot replace it.
 TEST_F(SetupOverAtSpi, a_failed_save_is_an_alert_that_names_the_file)
 {
     ASSERT_TRUE(std::filesystem::remove(ini()));
-    make_folder(ini());  // a folder where the file would go: the save cannot replace it
-    const RunResult result = reader("alert");
-    ASSERT_TRUE(result.finished) << result.out << result.err;
-    EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+    make_folder(ini());
+    expect_reader_satisfied(reader("alert"));
+}
+
+TEST_F(SetupOverAtSpi, on_wayland_a_failed_save_is_an_alert_too)
+{
+    ASSERT_TRUE(std::filesystem::remove(ini()));
+    make_folder(ini());
+    Weston weston(1024, 768, temp.path());
+    ASSERT_TRUE(weston.ok()) << weston.log();
+    expect_reader_satisfied(reader("alert", &weston));
 }
 
 }  // namespace
