@@ -139,66 +139,53 @@ def close_with(process, button):
     return 1 if failures else 0
 
 
-def choose(program):
-    process, app, dialog = start(program)
+# The dialog's names, roles and relations, as a reader finds them.
+def check_names(dialog):
     check(dialog.getRole() == pyatspi.ROLE_DIALOG, "the window is a dialog, not " + dialog.getRoleName())
-
-    captions = {
-        "Directory for Bitmaps:": ["Directory for Bitmaps:"],
-        "Bitmaps in Directory:": ["Bitmaps in Directory:"],
-        "Current Selections:": ["Current Selections:"],
-    }
-    for name, labels in captions.items():
+    for name in ["Directory for Bitmaps:", "Bitmaps in Directory:", "Current Selections:"]:
         lst = control(dialog, pyatspi.ROLE_LIST, name)
         if lst:
-            check(labelled_by(lst) == labels, "%s is labelled by %r, not %r" % (name, labels, labelled_by(lst)))
+            check(labelled_by(lst) == [name], "%s is labelled by itself, not %r" % (name, labelled_by(lst)))
     edit = control(dialog, pyatspi.ROLE_TEXT, "Delay Time (Seconds)")
     if edit:
         check(labelled_by(edit) == ["Delay Time ", "(Seconds)"],
               "the delay field is labelled by its two labels, not %r" % labelled_by(edit))
-
     # The current directory reads whole, however much of it the dialog can show.
     where = [n.name for n in children(dialog) if n.getRole() == pyatspi.ROLE_LABEL
              and n.name.upper().startswith("C:\\")]
     check(len(where) == 1 and where[0].upper().endswith("\\AND_A_SECOND_ONE_INSIDE_IT"),
           "the current directory reads whole: %r" % where)
 
-    bitmaps = control(dialog, pyatspi.ROLE_LIST, "Bitmaps in Directory:")
-    selections = control(dialog, pyatspi.ROLE_LIST, "Current Selections:")
-    add = control(dialog, pyatspi.ROLE_PUSH_BUTTON, "Add ->")
-    ok = control(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK")
-    if not (bitmaps and selections and add and ok):
-        process.kill()
-        return 1
-    check(wait_for(lambda: rows(bitmaps) == ["ALPS.BMP", "BEACH.BMP", "CITY.bmp"]) is not None,
-          "the bitmap list reads %r" % rows(bitmaps))
 
-    # The empty selection list: nothing is selected, so clearing or selecting all of nothing
-    # holds, and there is no row to select.
+# The empty selection list: nothing is selected, so clearing or selecting all of nothing
+# holds, and there is no row to select.
+def check_empty_selection(selections):
     empty = selections.querySelection()
     check(empty.nSelectedChildren == 0 and empty.getSelectedChild(0) is None,
           "nothing is selected in the empty list")
     check(empty.clearSelection() and empty.selectAll(), "an empty list is cleared and all selected as it is")
     check(not empty.selectChild(0), "an empty list has no row 0 to select")
 
-    # A row's own action selects it, as a click does; "Add ->" then adds it.
+
+# A row's own action selects BEACH.BMP, as a click does.
+def choose_by_action(bitmaps):
     beach = bitmaps.queryTable().getAccessibleAt(1, 0)
     do(beach, "Toggle")
     check(wait_for(lambda: bitmaps.queryTable().isRowSelected(1)) is not None,
           "Toggle on BEACH.BMP selects its row")
     check(beach.getState().contains(pyatspi.STATE_SELECTED), "BEACH.BMP says it is selected")
-    do(add, "Press")
-    check(wait_for(lambda: len(rows(selections)) == 1) is not None, "Add -> added the row")
 
-    # The table's row selection selects too, and tells the dialog.
+
+# The table's row selection selects CITY.bmp.
+def choose_by_table(bitmaps):
     check(bitmaps.queryTable().addRowSelection(2), "the table selects row 2")
     check(wait_for(lambda: list(bitmaps.queryTable().getSelectedRows()) == [2]) is not None,
           "row 2 is the selected one: %r" % list(bitmaps.queryTable().getSelectedRows()))
-    do(add, "Press")
-    check(wait_for(lambda: len(rows(control_quietly(dialog, pyatspi.ROLE_LIST, "Current Selections:"))) == 2)
-          is not None, "Add -> added the second row")
 
-    # So does the selection interface, as a screen reader uses it; the reader hears of it.
+
+# The selection interface, as a screen reader uses it: it selects ALPS.BMP, the reader hears
+# of it, and what cannot be done (a second row, no row) is refused and changes nothing.
+def choose_by_selection(bitmaps):
     check(sorted(bitmaps.get_interfaces()) == ["Accessible", "Action", "Component", "Selection", "Table"],
           "the bitmap list's interfaces are %r" % bitmaps.get_interfaces())
     heard = listen("object:state-changed:selected", "object:selection-changed")
@@ -225,11 +212,44 @@ def choose(program):
     check(selection.deselectChild(1), "deselecting BEACH.BMP, not selected, leaves it so")
     check(selection.nSelectedChildren == 1 and selection.isChildSelected(0),
           "the refusals left ALPS.BMP the one selected")
-    do(add, "Press")
-    # The list is asked for afresh each time: a reader holds no object across a change
-    # of the list's rows.
+
+
+# Help opens a window whose page a reader can read whole.
+def check_help(app, dialog):
+    do(control(dialog, pyatspi.ROLE_PUSH_BUTTON, "Help"), "Press")
+    help_window = wait_for(lambda: next((w for w in children(app) if w.name == "Tavrin Setup Help"), None))
+    if check(help_window is not None, "Help opens its window: %r" % [w.name for w in children(app)]):
+        check(help_window.getRole() == pyatspi.ROLE_FRAME, "the help window is a frame, not " + help_window.getRoleName())
+        pages = [n for n in descendants(help_window) if "Text" in n.get_interfaces()]
+        text = pages[0].queryText().getText(0, -1) if pages else ""
+        check("Tavrin Setup" in text and "Current Selections" in text and len(text) > 1000,
+              "the help window's page reads whole: %r" % text[:200])
+
+
+# Three bitmaps chosen, one each way, and added by "Add ->"'s action; the help read; a delay of
+# the same length as the one shown put in the field; OK pressed through its action.
+def choose(program):
+    process, app, dialog = start(program)
+    check_names(dialog)
+    bitmaps = control(dialog, pyatspi.ROLE_LIST, "Bitmaps in Directory:")
+    selections = control(dialog, pyatspi.ROLE_LIST, "Current Selections:")
+    add = control(dialog, pyatspi.ROLE_PUSH_BUTTON, "Add ->")
+    ok = control(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK")
+    edit = control(dialog, pyatspi.ROLE_TEXT, "Delay Time (Seconds)")
+    if not (bitmaps and selections and add and ok and edit):
+        process.kill()
+        return 1
+    check(wait_for(lambda: rows(bitmaps) == ["ALPS.BMP", "BEACH.BMP", "CITY.bmp"]) is not None,
+          "the bitmap list reads %r" % rows(bitmaps))
+    check_empty_selection(selections)
+
+    # The list is asked for afresh each time: a reader holds no object across a change of the
+    # list's rows.
     fresh = lambda: control_quietly(dialog, pyatspi.ROLE_LIST, "Current Selections:")
-    check(wait_for(lambda: len(rows(fresh())) == 3) is not None, "Add -> added the third row")
+    for count, choose_one in enumerate([choose_by_action, choose_by_table, choose_by_selection], 1):
+        choose_one(bitmaps)
+        do(add, "Press")
+        check(wait_for(lambda: len(rows(fresh())) == count) is not None, "Add -> added row %d" % count)
     picked = wait_for(lambda: rows(fresh())) or []
     check([p.rsplit("\\", 1)[-1] for p in picked] == ["BEACH.BMP", "CITY.bmp", "ALPS.BMP"],
           "the selections read %r" % picked)
@@ -240,17 +260,7 @@ def choose(program):
     check(bitmaps.queryTable().getAccessibleAt(0, 0).description == "",
           "ALPS.BMP, shown whole, has no description")
 
-    # Help opens a window whose page a reader can read whole.
-    do(control(dialog, pyatspi.ROLE_PUSH_BUTTON, "Help"), "Press")
-    help_window = wait_for(lambda: next((w for w in children(app) if w.name == "Tavrin Setup Help"), None))
-    if check(help_window is not None, "Help opens its window: %r" % [w.name for w in children(app)]):
-        check(help_window.getRole() == pyatspi.ROLE_FRAME, "the help window is a frame, not " + help_window.getRoleName())
-        pages = [n for n in descendants(help_window) if "Text" in n.get_interfaces()]
-        text = pages[0].queryText().getText(0, -1) if pages else ""
-        check("Tavrin Setup" in text and "Current Selections" in text and len(text) > 1000,
-              "the help window's page reads whole: %r" % text[:200])
-
-    # A reader puts a delay of the same length in the field; OK stores it.
+    check_help(app, dialog)
     check(edit.queryEditableText().setTextContents("0"), "the delay field takes a text")
     check(wait_for(lambda: edit.queryText().getText(0, -1) == "0") is not None, "the delay field reads 0")
     return close_with(process, ok)
