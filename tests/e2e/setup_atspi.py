@@ -127,6 +127,14 @@ def start(program):
     return process, app, dialog
 
 
+# True when every node was found; else the run cannot go on, and the program is ended.
+def found(process, *nodes):
+    if all(node is not None for node in nodes):
+        return True
+    process.kill()
+    return False
+
+
 # Presses `button` (OK or CANCEL) through its action; the run's result once the program ended.
 def close_with(process, button):
     if button:
@@ -236,8 +244,7 @@ def choose(program):
     add = control(dialog, pyatspi.ROLE_PUSH_BUTTON, "Add ->")
     ok = control(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK")
     edit = control(dialog, pyatspi.ROLE_TEXT, "Delay Time (Seconds)")
-    if not (bitmaps and selections and add and ok and edit):
-        process.kill()
+    if not found(process, bitmaps, selections, add, ok, edit):
         return 1
     check(wait_for(lambda: rows(bitmaps) == ["ALPS.BMP", "BEACH.BMP", "CITY.bmp"]) is not None,
           "the bitmap list reads %r" % rows(bitmaps))
@@ -285,8 +292,7 @@ def answer_alert(app, name, meanwhile=lambda: None):
 def alert(program):
     process, app, dialog = start(program)
     ok = control(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK")
-    if not ok:
-        process.kill()
+    if not found(process, ok):
         return 1
     do(ok, "Press")
 
@@ -308,14 +314,13 @@ def alert(program):
 def refused(program):
     process, app, dialog = start(program)
     folders = control(dialog, pyatspi.ROLE_LIST, "Directory for Bitmaps:")
-    if not folders:
-        process.kill()
+    if not found(process, folders):
         return 1
     table = folders.queryTable()
     loop = next((table.getAccessibleAt(r, 0) for r in range(table.nRows)
                  if table.getAccessibleAt(r, 0).name == "[LOOP]"), None)
-    if not check(loop is not None, "the folder list shows [LOOP]: %r" % rows(folders)):
-        process.kill()
+    check(loop is not None, "the folder list shows [LOOP]: %r" % rows(folders))
+    if not found(process, loop):
         return 1
     asked = time.monotonic()
     do(loop, "Press")  # a reader waits for the answer: it must not wait for the box to close

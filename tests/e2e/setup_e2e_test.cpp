@@ -65,6 +65,12 @@ protected:
         return testing::AssertionSuccess();
     }
 
+    // From the start, where the focus is on "Add ->": two Tabs reach "Add All ->", two more OK.
+    static bool add_all_then_ok(const XServer& x)
+    {
+        return x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Return", "Tab", "Tab", "Return"});
+    }
+
     static bool mapped(const XServer& x, const std::string& title)
     {
         for (const auto& w : x.mapped_windows())
@@ -112,8 +118,7 @@ TEST_F(SetupProgram, tab_to_add_all_enter_tab_to_ok_enter_stores_the_choice)
     XServer x(1024, 768);
     ASSERT_TRUE(x.ok());
     ASSERT_TRUE(start(x)) << setup.error_output();
-    // The focus starts on "Add ->"; two Tabs reach "Add All ->", two more reach OK.
-    ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Return", "Tab", "Tab", "Return"}));
+    ASSERT_TRUE(add_all_then_ok(x));
     const auto status = setup.wait(30s);
     ASSERT_TRUE(status.has_value()) << "the dialog is still open";
     EXPECT_EQ(*status, 0) << setup.error_output();
@@ -279,7 +284,7 @@ TEST_P(SetupSave, ok_saves_or_says_why_not_and_the_file_stays_whole)
     XServer x(1024, 768);
     ASSERT_TRUE(x.ok());
     ASSERT_TRUE(start(x, launcher)) << setup.error_output();
-    ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Return", "Tab", "Tab", "Return"}));
+    ASSERT_TRUE(add_all_then_ok(x));
     if (GetParam().outcome == Outcome::refused) {
         ASSERT_TRUE(focus(x, "Settings Not Saved")) << "no word of the failed save";
         ASSERT_TRUE(x.xdotool({"key", "Return"}));
@@ -323,7 +328,7 @@ TEST_F(SetupProgram, a_folder_ending_in_a_blank_is_stored_whole)
     ASSERT_TRUE(x.ok());
     ASSERT_TRUE(start(x)) << setup.error_output();
     // Add All, then OK: the one bitmap of "sp " is the selection (its name needs no quotes).
-    ASSERT_TRUE(x.xdotool({"key", "--delay", "50", "Tab", "Tab", "Return", "Tab", "Tab", "Return"}));
+    ASSERT_TRUE(add_all_then_ok(x));
     const auto status = setup.wait(30s);
     ASSERT_TRUE(status.has_value()) << "the dialog is still open";
     const std::vector<std::string> stored = lines(read_file(ini()));
