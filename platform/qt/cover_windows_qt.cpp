@@ -2,6 +2,7 @@
 
 #include "platform/qt/hiddenpointer.h"
 #include "platform/qt/nativerecord.h"
+#include "platform/qt/screen.h"
 #include "platform/qt/surfacewidget.h"
 
 #include <QGuiApplication>
@@ -40,8 +41,6 @@ protected:
     }
     void resizeEvent(QResizeEvent*) override {}  // the owner keeps its own size
 };
-
-bool on_wayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
 struct CoverPlace {
     QRect rect;

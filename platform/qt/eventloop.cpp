@@ -147,6 +147,8 @@ bool screen_running()
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
+bool on_wayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+
 RECT screen_geometry()
 {
     QScreen* primary = screen_running() ? QGuiApplication::primaryScreen() : nullptr;

@@ -1,9 +1,9 @@
 #include "platform/qt/fixedsize.h"
 
+#include "platform/qt/screen.h"
 #include "platform/qt/waylandtoplevel.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -115,7 +115,7 @@ void hold_fixed_size(QWidget* window, QSize size)
 {
     if (window == nullptr)
         return;
-    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+    if (!on_wayland()) {
         window->setFixedSize(size);
         return;
     }

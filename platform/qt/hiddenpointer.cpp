@@ -1,6 +1,7 @@
 #include "platform/qt/hiddenpointer.h"
 
-#include <QGuiApplication>
+#include "platform/qt/screen.h"
+
 #include <QImage>
 #include <QPixmap>
 
@@ -8,7 +9,7 @@ namespace screen {
 
 QCursor hidden_pointer()
 {
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+    if (!on_wayland())
         return QCursor(Qt::BlankCursor);
     QImage clear(1, 1, QImage::Format_ARGB32);
     clear.fill(Qt::transparent);

@@ -1,5 +1,7 @@
 #include "platform/qt/idleinhibit.h"
 
+#include "platform/qt/screen.h"
+
 #include "idle-inhibit-unstable-v1-client-protocol.h"
 
 #include <QEvent>
@@ -18,7 +20,7 @@ namespace {
 
 wl_display* qt_display()
 {
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+    if (!on_wayland())
         return nullptr;
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     return native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;

@@ -23,6 +23,7 @@ namespace screen {
 // not start.
 Result<void> screen_start();
 bool screen_running();
+bool on_wayland();  // Qt runs on its Wayland platform (else X11, or offscreen in tests)
 
 RECT screen_geometry();  // the primary screen, in screen coordinates
 RECT covering_screen_geometry();  // the same in whole device pixels (wholepixels.h)

@@ -1,5 +1,7 @@
 #include "platform/qt/waylandtoplevel.h"
 
+#include "platform/qt/screen.h"
+
 #include "xdg-shell-client-protocol.h"
 
 #include <QGuiApplication>
@@ -12,7 +14,7 @@ namespace {
 xdg_toplevel* toplevel_of(QWindow* window)
 {
     if (window == nullptr || window->handle() == nullptr
-        || QGuiApplication::platformName() != QLatin1String("wayland"))
+        || !on_wayland())
         return nullptr;
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     return native ? static_cast<xdg_toplevel*>(native->nativeResourceForWindow("xdg_toplevel", window))
