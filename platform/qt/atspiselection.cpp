@@ -194,7 +194,8 @@ private:
     {
         if (message.type() != QDBusMessage::MethodCallMessage)
             return std::nullopt;
-        AccessibleSelection* selection = selection_at(message.path());
+        QAccessibleInterface* object = object_at(message.path());
+        auto* selection = dynamic_cast<AccessibleSelection*>(object);
         if (selection == nullptr)
             return std::nullopt;
         const QString& interface = message.interface();
@@ -203,7 +204,7 @@ private:
         if (interface == QLatin1String("org.freedesktop.DBus.Properties"))
             return property_call(*selection, message);
         if (interface == QLatin1String("org.a11y.atspi.Accessible") && message.member() == QLatin1String("GetInterfaces"))
-            return message.createReply(interfaces_with_selection(object_at(message.path())));
+            return message.createReply(interfaces_with_selection(object));
         return std::nullopt;
     }
 
