@@ -228,7 +228,6 @@ public:
 
 QAccessibleInterface* make_interface(const QString& class_name, QObject* object)
 {
-    serve_atspi_selection();  // a reader is there, or Qt's accessibility is starting
     if (class_name == QLatin1String("ListBoxWidget"))
         return new ListAccessible(static_cast<ListBoxWidget*>(object));
     if (class_name == QLatin1String("SurfaceWidget") && static_cast<QWidget*>(object)->isWindow())

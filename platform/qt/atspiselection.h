@@ -39,9 +39,9 @@ public:
     virtual bool clear_selection() = 0;
 };
 
-// When a dialog is made, and when Qt first asks for an accessible object: the first call
-// watches the bridge (making it, as Qt would at the first window shown), and takes over its
-// handler as soon as it serves, before any reader can have asked it for a list's interfaces.
+// When a dialog is made (the lists are a dialog's): the first call watches the bridge (making
+// it, as Qt would at the first window shown), and takes over its handler as soon as it serves,
+// before any reader can have asked it for a list's interfaces.
 void serve_atspi_selection();
 
 }  // namespace screen
