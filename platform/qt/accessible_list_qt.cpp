@@ -107,7 +107,7 @@ class ListAccessible : public QAccessibleWidget,
                        public AccessibleSelection {
 public:
     explicit ListAccessible(ListBoxWidget* list) : QAccessibleWidget(list, QAccessible::List) {}
-    ~ListAccessible() override { forget_rows(); }
+    ~ListAccessible() override { forget_rows(0); }
 
     ListBoxWidget* list() const { return static_cast<ListBoxWidget*>(widget()); }
 
@@ -185,7 +185,18 @@ public:
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }  // one row stays selected, as by mouse
     bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override { forget_rows(); }
+    // Rows are known by their place: a row whose place a change moved, or that went, is
+    // forgotten, and asked for again is made anew. Rows above the change stay as the reader
+    // holds them (an append, the usual change, moves nothing).
+    void modelChange(QAccessibleTableModelChangeEvent* event) override
+    {
+        switch (event->modelChangeType()) {
+        case QAccessibleTableModelChangeEvent::RowsInserted:
+        case QAccessibleTableModelChangeEvent::RowsRemoved: forget_rows(event->firstRow()); break;
+        case QAccessibleTableModelChangeEvent::DataChanged: break;  // a row reads its text when asked
+        default: forget_rows(0); break;
+        }
+    }
 
     // One row at a time, as by mouse: a selected row stays selected until another is chosen.
     int selected_count() const override { return selectedRowCount(); }
@@ -205,11 +216,13 @@ private:
         const int row = list()->selected_row();
         return row < childCount() ? row : -1;
     }
-    void forget_rows()
+    // Forgets the rows from `first` on (all of them for a negative `first`).
+    void forget_rows(int first)
     {
-        for (const auto& [row, id] : m_rows)
-            QAccessible::deleteAccessibleInterface(id);
-        m_rows.clear();
+        const auto from = m_rows.lower_bound(first);
+        for (auto row = from; row != m_rows.end(); ++row)
+            QAccessible::deleteAccessibleInterface(row->second);
+        m_rows.erase(from, m_rows.end());
     }
 
     mutable std::map<int, QAccessible::Id> m_rows;

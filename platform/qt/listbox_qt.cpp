@@ -180,20 +180,16 @@ void ListBoxWidget::changeEvent(QEvent* event)
     }
 }
 
-int ListBoxWidget::row_count()
-{
-    announce_rows();
-    return m_rows->rowCount();
-}
+int ListBoxWidget::row_count() const { return m_rows != nullptr ? m_rows->rowCount() : 0; }
 
-QString ListBoxWidget::row_text(int row, int role)
+QString ListBoxWidget::row_text(int row, int role) const
 {
     return row >= 0 && row < row_count() ? m_rows->index(row).data(role).toString() : QString();
 }
 
 int ListBoxWidget::selected_row() const { return m_state ? m_state->selection : -1; }
 
-QRect ListBoxWidget::row_rect(int row)
+QRect ListBoxWidget::row_rect(int row) const
 {
     return row >= 0 && row < row_count() ? visualRect(m_rows->index(row)) : QRect();
 }

@@ -46,10 +46,12 @@ public:
     bool is_cut(const std::string& row) const;  // wider than the list shows
 
     // For assistive technologies: the rows as shown, and a row chosen as the mouse would.
-    int row_count();
-    QString row_text(int row, int role = Qt::DisplayRole);  // a role of the rows' model
+    // Reading changes nothing: rows appended meanwhile reach a reader when the view shows
+    // them, so a reader's question never makes the list forget the row it asks about.
+    int row_count() const;
+    QString row_text(int row, int role = Qt::DisplayRole) const;  // a role of the rows' model
     int selected_row() const;
-    QRect row_rect(int row);            // in the viewport's coordinates
+    QRect row_rect(int row) const;        // in the viewport's coordinates
     void choose_row(int row, bool open);  // a click, or with `open` a double click
 
 protected:

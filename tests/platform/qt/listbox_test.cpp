@@ -345,6 +345,118 @@ TEST_F(ListBoxTest, rows_for_a_screen_reader_are_chosen_as_a_click_chooses_them)
     EXPECT_FALSE(table->selectRow(3));  // past the last row
 }
 
+// What Qt's item views tell a list's accessible interface of each change of their model
+// while a screen reader is there (Qt's offscreen screen has no reader, so it tells nothing).
+class TellsLikeAView {
+public:
+    explicit TellsLikeAView(QListView* view) : m_view(view)
+    {
+        QAbstractItemModel* model = view->model();
+        using Change = QAccessibleTableModelChangeEvent;
+        m_connections = {
+            QObject::connect(model, &QAbstractItemModel::rowsInserted,
+                             [this](const QModelIndex&, int first, int last) { tell(Change::RowsInserted, first, last); }),
+            QObject::connect(model, &QAbstractItemModel::rowsRemoved,
+                             [this](const QModelIndex&, int first, int last) { tell(Change::RowsRemoved, first, last); }),
+            QObject::connect(model, &QAbstractItemModel::modelReset, [this] { tell(Change::ModelReset, -1, -1); }),
+            QObject::connect(model, &QAbstractItemModel::layoutChanged, [this] { tell(Change::ModelReset, -1, -1); }),
+        };
+    }
+    ~TellsLikeAView()
+    {
+        for (const QMetaObject::Connection& connection : m_connections)
+            QObject::disconnect(connection);
+    }
+    TellsLikeAView(const TellsLikeAView&) = delete;
+    TellsLikeAView& operator=(const TellsLikeAView&) = delete;
+
+private:
+    void tell(QAccessibleTableModelChangeEvent::ModelChangeType type, int first, int last)
+    {
+        QAccessibleTableModelChangeEvent event(m_view, type);
+        event.setFirstRow(first);
+        event.setLastRow(last);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(m_view);
+        if (face != nullptr && face->tableInterface() != nullptr)
+            face->tableInterface()->modelChange(&event);
+    }
+
+    QListView* m_view;
+    std::vector<QMetaObject::Connection> m_connections;
+};
+
+// A reader's questions about a row change no rows: rows appended meanwhile reach the reader
+// when the view shows them, and the row asked about lives on through its answer. (Reading a
+// row used to tell the view of the new rows, which made the list forget, and free, the very row
+// that was answering.)
+TEST_F(ListBoxTest, a_readers_question_about_a_row_changes_no_rows_while_more_are_appended)
+{
+    append_names(unsorted, 0, 3);
+    QListView* view = list(unsorted);
+    ASSERT_TRUE(pump_until([&] { return view->model()->rowCount() == 3; }));
+    const TellsLikeAView tells(view);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(face, nullptr);
+    QAccessibleInterface* row = face->child(2);
+    ASSERT_NE(row, nullptr);
+    const QAccessible::Id id = QAccessible::uniqueId(row);
+
+    append_names(unsorted, 3, 2);  // shown from the next pass of the event loop
+    EXPECT_TRUE(row->isValid());
+    EXPECT_EQ(QAccessible::accessibleInterface(id), row);
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("row 2"));
+    EXPECT_FALSE(row->state().selected);
+    EXPECT_FALSE(row->rect().isEmpty());
+    EXPECT_EQ(QAccessible::accessibleInterface(id), row);
+    EXPECT_EQ(face->childCount(), 3);  // as the view shows them
+    EXPECT_EQ(view->model()->rowCount(), 3);
+
+    ASSERT_TRUE(pump_until([&] { return face->childCount() == 5; }));
+    EXPECT_EQ(face->child(4)->text(QAccessible::Name), QStringLiteral("row 4"));
+}
+
+// After a change of the rows, each row the reader is given reads the row now at its place; the
+// rows above an append keep the objects the reader holds.
+TEST_F(ListBoxTest, after_each_change_of_the_rows_a_readers_row_reads_the_row_at_its_place)
+{
+    struct Case {
+        const char* what;
+        Step change;
+        int rows;            // after the change
+        const char* second;  // what row 2 reads then, if there is one
+        bool kept;           // whether row 2 is the object the reader had before
+    };
+    const Case cases[] = {
+        {"appended", add_row("row 9", 5), 6, "row 2", true},
+        {"inserted above", insert_row(1, "new", 1), 6, "row 1", false},
+        {"deleted above", delete_row(0, 4), 4, "row 3", false},
+        {"itself deleted", delete_row(2, 4), 4, "row 3", false},
+        {"all reset", reset_rows(), 0, nullptr, false},
+    };
+    QListView* view = list(unsorted);
+    const TellsLikeAView tells(view);
+    for (const Case& c : cases) {
+        send(unsorted, LB_RESETCONTENT);
+        append_names(unsorted, 0, 5);
+        ASSERT_TRUE(pump_until([&] { return view->model()->rowCount() == 5; })) << c.what;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(view);
+        for (int i = 0; i < face->childCount(); ++i)
+            ASSERT_NE(face->child(i), nullptr) << c.what;  // every row known to the reader
+        const QAccessibleInterface* second = face->child(2);
+
+        EXPECT_EQ(text_message(unsorted, c.change.message, c.change.index, c.change.text ? c.change.text : ""),
+                  c.change.result) << c.what;
+        ASSERT_TRUE(pump_until([&] { return face->childCount() == c.rows; })) << c.what;
+        for (int i = 0; i < c.rows; ++i)
+            EXPECT_EQ(face->child(i)->text(QAccessible::Name), QString::fromStdString(row(unsorted, i)))
+                << c.what << ", row " << i;
+        if (c.second != nullptr) {
+            EXPECT_EQ(face->child(2)->text(QAccessible::Name), QString::fromLatin1(c.second)) << c.what;
+            EXPECT_EQ(face->child(2) == second, c.kept) << c.what;
+        }
+    }
+}
+
 // The frame holds whole rows (above the room of a sideways bar when the style has one), at
 // least one, and the window layer's rectangle says so; with LBS_NOINTEGRALHEIGHT it keeps the
 // height it was given and shows the part of a row that fits. A page (of the keys) is the whole
