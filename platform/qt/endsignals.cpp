@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -24,6 +25,14 @@ void on_signal(int)
     setitimer(ITIMER_REAL, &backstop, nullptr);
     [[maybe_unused]] const ssize_t ignored = write(signal_pipe[1], "", 1);
     errno = saved;
+}
+
+// Once the program is on its own way out, the backstop has done its part; what runs at exit
+// after it (a leak checker's scan in a checked build) may take longer than the grace.
+void disarm_backstop()
+{
+    const itimerval off{};
+    setitimer(ITIMER_REAL, &off, nullptr);
 }
 
 }  // namespace
@@ -48,6 +57,7 @@ void end_on_signals(void (*end)())
     for (int number : {SIGTERM, SIGINT, SIGHUP})
         sigaction(number, &action, nullptr);
     std::signal(SIGALRM, SIG_DFL);  // the backstop, even when the daemon started us ignoring it
+    std::atexit(disarm_backstop);
 }
 
 }  // namespace screen

@@ -87,7 +87,7 @@ TEST_F(ShowNotice, nothing_to_show_is_one_line_centred_on_black_in_either_role)
             EXPECT_FALSE(show.wait(1s).has_value()) << "a key ended the saver";
             ASSERT_EQ(kill(show.pid(), SIGTERM), 0);
         }
-        EXPECT_TRUE(show.wait(30s).has_value()) << "still running";
+        EXPECT_TRUE(show.wait(30s).has_value()) << show.how_it_ended() << "; the show said: " << show.error_output();
     }
 }
 

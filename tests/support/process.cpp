@@ -8,6 +8,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/ioctl.h>
@@ -148,6 +149,7 @@ void Process::collect(int status)
 {
     m_done = true;
     m_signalled = WIFSIGNALED(status);
+    m_signal = m_signalled ? WTERMSIG(status) : 0;
     m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -159,6 +161,15 @@ bool Process::running()
     if (waitpid(m_pid, &status, WNOHANG) == m_pid)
         collect(status);
     return !m_done;
+}
+
+std::string Process::how_it_ended()
+{
+    if (running())
+        return "still running";
+    if (m_signalled)
+        return "ended by signal " + std::to_string(m_signal) + " (" + strsignal(m_signal) + ")";
+    return "exit status " + std::to_string(m_status);
 }
 
 void Process::drain()

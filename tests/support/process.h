@@ -41,6 +41,8 @@ public:
     // (still running) or was killed by a signal.
     std::optional<int> wait(std::chrono::milliseconds timeout);
     bool signalled() const { return m_signalled; }
+    int end_signal() const { return m_signal; }  // the signal that ended it, 0 for none
+    std::string how_it_ended();                    // "still running", "exit status 2", "signal 14 (...)"
     void kill();
     // What the child has written so far to a captured stream.
     const std::string& output();
@@ -58,6 +60,7 @@ private:
     int m_unread[2] = {-1, -1};  // reading ends of unread streams, closed with the child
     bool m_done = false;
     bool m_signalled = false;
+    int m_signal = 0;
     int m_status = -1;
     std::string m_output;
     std::string m_error;
