@@ -5,7 +5,8 @@
 const ProgramIdentity program_identity{
     "tavrcfg", TAVRIN_VERSION,
     "The setup dialog of the tavrin picture show: chooses its pictures and\n"
-    "the delay between them, and stores them for the next show."};
+    "the delay between them, and stores them for the next show.",
+    false, true};
 
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow)
 {

@@ -322,6 +322,13 @@ private:
 
 }  // namespace
 
+void offer_tree_to_every_client()
+{
+    // Qt's own switch, read once as its bridge starts; a value already set is the user's.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
 void serve_atspi_selection()
 {
     static bool asked = false;

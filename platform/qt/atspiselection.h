@@ -1,5 +1,5 @@
 // The AT-SPI Selection interface, which Qt 6.4's AT-SPI bridge does not serve.
-// Provides: AccessibleSelection, serve_atspi_selection.
+// Provides: AccessibleSelection, serve_atspi_selection, offer_tree_to_every_client.
 // Not provided: selection of several children at once; the bridge's other interfaces and
 // events, which stay Qt's own.
 //
@@ -38,6 +38,11 @@ public:
     virtual bool select_all() = 0;
     virtual bool clear_selection() = 0;
 };
+
+// Before the screen starts: Qt's bridge offers the tree whenever an accessibility bus runs,
+// not only once a screen reader says on the bus that it runs. With nobody listening it sends
+// no events.
+void offer_tree_to_every_client();
 
 // When a dialog is made (the lists are a dialog's): the first call watches the bridge (making
 // it, as Qt would at the first window shown), and takes over its handler as soon as it serves,

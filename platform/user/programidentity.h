@@ -11,6 +11,11 @@ struct ProgramIdentity {
     // Answers the X screen savers' ways of naming a window to draw in (XSCREENSAVER_WINDOW,
     // -root, -window-id); a program that is no screen saver ignores them.
     bool screen_saver = false;
+    // Offers its accessible tree to every AT-SPI client whenever an accessibility bus runs,
+    // as other toolkits do, not only once a screen reader says on the bus that it runs: a
+    // program with controls (magnifiers, braille and switch tools, scripted clients often do
+    // not say so).
+    bool tree_for_every_client = false;
 };
 
 extern const ProgramIdentity program_identity;

@@ -5,6 +5,9 @@
 #                                     action, the table's selection and the selection
 #                                     interface, "Add ->" and OK pressed through theirs
 #   setup_atspi.py TAVRCFG refused    a folder that loops back, opened by its row's action
+#   setup_atspi.py TAVRCFG unannounced
+#                                     a client that never says it is a screen reader finds
+#                                     the dialog, its names and rows
 #   setup_atspi.py TAVRCFG alert      OK with a settings file that cannot be written: the
 #                                     message box is an alert that says so, and the dialog
 #                                     behind it takes no action until it is closed
@@ -115,8 +118,14 @@ def screen_reader_enabled():
     check(said.returncode == 0, "the bus takes ScreenReaderEnabled: " + said.stderr)
 
 
-def start(program):
-    screen_reader_enabled()
+# The program started and its dialog found on the bus. A client that does not `announce` itself
+# is one that never says it is a screen reader (a magnifier, a braille or switch tool, a script):
+# it only starts the accessibility bus, and must find the dialog all the same.
+def start(program, announce=True):
+    if announce:
+        screen_reader_enabled()
+    else:
+        pyatspi.Registry.getDesktop(0)  # starts the accessibility bus
     process = subprocess.Popen([program], stdin=subprocess.DEVNULL)
     app = wait_for(lambda: application("tavrcfg"))
     dialog = wait_for(lambda: app and next(
@@ -332,6 +341,19 @@ def refused(program):
     return close_with(process, control(dialog, pyatspi.ROLE_PUSH_BUTTON, "CANCEL"))
 
 
+# A client that never says it is a screen reader finds the dialog, its names and its rows, and
+# CANCEL ends it.
+def unannounced(program):
+    process, app, dialog = start(program, announce=False)
+    check_names(dialog)
+    bitmaps = control(dialog, pyatspi.ROLE_LIST, "Bitmaps in Directory:")
+    if not found(process, bitmaps):
+        return 1
+    check(wait_for(lambda: rows(bitmaps) == ["ALPS.BMP", "BEACH.BMP", "CITY.bmp"]) is not None,
+          "the bitmap list reads %r" % rows(bitmaps))
+    return close_with(process, control(dialog, pyatspi.ROLE_PUSH_BUTTON, "CANCEL"))
+
+
 if __name__ == "__main__":
-    modes = {"choose": choose, "alert": alert, "refused": refused}
+    modes = {"choose": choose, "alert": alert, "refused": refused, "unannounced": unannounced}
     sys.exit(modes[sys.argv[2]](sys.argv[1]))

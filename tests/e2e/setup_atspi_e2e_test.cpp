@@ -102,4 +102,16 @@ TEST_F(SetupOverAtSpi, on_wayland_a_failed_save_is_an_alert_too)
     expect_reader_satisfied(reader("alert", &weston));
 }
 
+// An AT-SPI client that never says it is a screen reader still finds the dialog, on either
+// display. CANCEL then stores nothing.
+TEST_F(SetupOverAtSpi, a_client_that_is_no_screen_reader_finds_the_dialog_too)
+{
+    const std::string before = read_file(ini());
+    expect_reader_satisfied(reader("unannounced"));
+    Weston weston(1024, 768, temp.path());
+    ASSERT_TRUE(weston.ok()) << weston.log();
+    expect_reader_satisfied(reader("unannounced", &weston));
+    EXPECT_EQ(read_file(ini()), before);
+}
+
 }  // namespace

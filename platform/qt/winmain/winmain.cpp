@@ -8,6 +8,7 @@
 #include "platform/kernel/errorstream.h"
 #include "platform/kernel/programname.h"
 #include "platform/qt/appidentity.h"
+#include "platform/qt/atspiselection.h"
 #include "platform/qt/qtscreen.h"
 #include "platform/qt/saverwindow.h"
 #include "platform/qt/showrole.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv)
         return unusable_saver_window;
     set_program_name(program_identity.name);
     screen::set_application_identity(program_identity.name);
+    if (program_identity.tree_for_every_client)
+        screen::offer_tree_to_every_client();
     install_qt_screen();
     const auto say = [&](const Refusal& refusal) {
         write_error_line(std::string(program_identity.name) + ": " + refusal.reason());
