@@ -351,6 +351,7 @@ def unannounced(program):
         return 1
     check(wait_for(lambda: rows(bitmaps) == ["ALPS.BMP", "BEACH.BMP", "CITY.bmp"]) is not None,
           "the bitmap list reads %r" % rows(bitmaps))
+    check("Selection" in bitmaps.get_interfaces(), "the bitmap list offers %r" % bitmaps.get_interfaces())
     return close_with(process, control(dialog, pyatspi.ROLE_PUSH_BUTTON, "CANCEL"))
 
 
