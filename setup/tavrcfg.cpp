@@ -3,10 +3,11 @@
 #include "setup/tsetupapplication.h"
 
 const ProgramIdentity program_identity{
-    "tavrcfg", TAVRIN_VERSION,
-    "The setup dialog of the tavrin picture show: chooses its pictures and\n"
-    "the delay between them, and stores them for the next show.",
-    false, true};
+    .name = "tavrcfg",
+    .version = TAVRIN_VERSION,
+    .summary = "The setup dialog of the tavrin picture show: chooses its pictures and\n"
+               "the delay between them, and stores them for the next show.",
+    .tree_for_every_client = true};
 
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow)
 {

@@ -3,11 +3,12 @@
 #include "show/tavrinapp.h"
 
 const ProgramIdentity program_identity{
-    "tavrin", TAVRIN_VERSION,
-    "Shows the pictures chosen with tavrcfg full screen, one after another;\n"
-    "any key it receives (F10, Alt and Alt with a letter too) or a left click ends\n"
-    "the show. Keys the desktop keeps for itself never reach it.",
-    true};
+    .name = "tavrin",
+    .version = TAVRIN_VERSION,
+    .summary = "Shows the pictures chosen with tavrcfg full screen, one after another;\n"
+               "any key it receives (F10, Alt and Alt with a letter too) or a left click ends\n"
+               "the show. Keys the desktop keeps for itself never reach it.",
+    .screen_saver = true};
 
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow)
 {
