@@ -51,7 +51,7 @@ TEST_F(DisplayGone, each_program_says_the_display_went_away_and_ends_with_status
         else
             x->stop();
         const auto status = program.wait(5s);
-        ASSERT_TRUE(status.has_value()) << what << ": still running, or ended by a signal";
+        ASSERT_TRUE(status.has_value()) << what << ": " << program.how_it_ended();
         EXPECT_EQ(*status, 1) << what;
         const std::string said = program.error_output();
         EXPECT_NE(said.find(std::string(c.program) + ": the display went away\n"), std::string::npos)

@@ -110,7 +110,7 @@ protected:
     {
         const auto status = show.wait(10s);
         if (!status)
-            return ::testing::AssertionFailure() << (show.running() ? "still running" : "killed by a signal");
+            return ::testing::AssertionFailure() << show.how_it_ended();
         if (*status != 0)
             return ::testing::AssertionFailure() << "exit " << *status << ": " << show.error_output();
         return ::testing::AssertionSuccess();
@@ -370,7 +370,7 @@ TEST_F(SaverProgram, refuses_a_window_it_cannot_draw_in_and_draws_nothing)
         ASSERT_TRUE(start(show, arguments,
                           saver_environment(x, c.variable ? id_of(c.variable) : "", c.variable != nullptr)));
         const auto status = show.wait(20s);
-        ASSERT_TRUE(status.has_value()) << "still running or killed";
+        ASSERT_TRUE(status.has_value()) << show.how_it_ended();
         EXPECT_EQ(*status, 1);
         const std::string& said = show.error_output();
         EXPECT_EQ(said.rfind("tavrin: ", 0), 0u) << said;

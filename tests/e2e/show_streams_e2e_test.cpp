@@ -53,10 +53,8 @@ protected:
         if (!x.xdotool({"key", "space"}))
             return ::testing::AssertionFailure() << "no key sent";
         const auto status = show.wait(1s);
-        if (show.signalled())
-            return ::testing::AssertionFailure() << "ended by a signal";
         if (!status)
-            return ::testing::AssertionFailure() << "still running a second after a key";
+            return ::testing::AssertionFailure() << show.how_it_ended() << " a second after a key";
         if (*status != 0)
             return ::testing::AssertionFailure() << "status " << *status;
         return ::testing::AssertionSuccess();
@@ -94,7 +92,7 @@ TEST_F(ShowStreams, a_reader_of_its_messages_that_went_away_never_ends_the_show)
     Process show;
     ASSERT_TRUE(show.start({program()}, environment(x.display()), {Stream::inherited, Stream::reader_gone}));
     EXPECT_TRUE(wait_until([&] { return !show.running() || shows(x, red); }, 30s));
-    EXPECT_TRUE(show.running()) << (show.signalled() ? "ended by a signal" : "ended");
+    EXPECT_TRUE(show.running()) << show.how_it_ended();
     EXPECT_TRUE(a_key_ends_it(x, show));
 }
 

@@ -40,9 +40,8 @@ public:
     // The exit status once the child has ended within `timeout`; none when it has not
     // (still running) or was killed by a signal.
     std::optional<int> wait(std::chrono::milliseconds timeout);
-    bool signalled() const { return m_signalled; }
-    int end_signal() const { return m_signal; }  // the signal that ended it, 0 for none
-    std::string how_it_ended();                    // "still running", "exit status 2", "signal 14 (...)"
+    // For a failure's message: "still running", "exit status 2", "ended by signal 14 (Alarm clock)".
+    std::string how_it_ended();
     void kill();
     // What the child has written so far to a captured stream.
     const std::string& output();
