@@ -50,8 +50,8 @@ TEST_F(ShowIdleOnSway, the_idle_timeout_never_fires_during_the_show_and_fires_ag
 {
     Sway sway(1280, 720, 2, "xwayland disable\noutput * bg #000000 solid_color\n", temp / "run");
     ASSERT_TRUE(sway.ok()) << sway.why();
-    auto show_env = sway.client_environment();
-    show_env["XDG_CONFIG_HOME"] = temp / "config";
+    auto show_env = environment("");
+    sway.add_client_environment(show_env);
     show_env["QT_QPA_PLATFORM"] = "wayland";
     Process show;
     ASSERT_TRUE(show.start({build_dir() + "/bin/tavrin"}, show_env, {}, &user()));

@@ -24,30 +24,29 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint32_t red = 0xFF0000, black = 0, white = 0xFFFFFF, blue = 0x0000FF;
-constexpr int area_width = 640, area_height = 480;
+constexpr std::uint32_t red = 0xFF0000, black = 0;
 // What sway shows where no window is: an output left uncovered is green, not black.
 const std::string base_config = "xwayland disable\noutput * bg #00FF00 solid_color\n";
 
-std::uint32_t checker(int x, int y) { return (x + y) % 2 ? white : blue; }
-
-// Where the 640 x 480 area starts on an output `width` device pixels wide with picture
-// pixels of n x n device pixels: centred in whole squares.
-int area_start(int length, int area, int n) { return (length / n - area) / 2 * n; }
-
-// The first of every 16th pixel that is not black; empty when all are.
-std::string not_black(const OutputShot& shot)
+// The first of every 16th pixel of the output that is not what `want` says; empty when all are.
+std::string first_unlike(const OutputShot& shot, const PixelAt& want)
 {
     if (shot.empty())
         return "no picture of the output";
     for (int y = 0; y < shot.height; y += 16)
         for (int x = 0; x < shot.width; x += 16)
-            if (shot.at(x, y) != black) {
+            if (shot.at(x, y) != want(x, y)) {
                 std::ostringstream said;
-                said << "(" << x << ", " << y << ") is " << std::hex << shot.at(x, y);
+                said << "(" << x << ", " << y << ") is " << std::hex << shot.at(x, y) << ", not " << want(x, y);
                 return said.str();
             }
     return {};
+}
+
+// The first of every 16th pixel that is not black; empty when all are.
+std::string not_black(const OutputShot& shot)
+{
+    return first_unlike(shot, [](int, int) { return black; });
 }
 
 // Whether the output shows the red picture in the middle, on black, in squares of n.
@@ -95,8 +94,8 @@ protected:
             return nullptr;
         }
         EXPECT_TRUE(TestUser::get().own(temp.path()));
-        auto env = sway->client_environment();
-        env["XDG_CONFIG_HOME"] = temp / "config";
+        auto env = environment("");
+        sway->add_client_environment(env);
         env["QT_QPA_PLATFORM"] = "wayland";
         if (!show.start({build_dir() + "/bin/tavrin"}, env, {}, &TestUser::get())) {
             ADD_FAILURE() << "the show did not start";
@@ -151,19 +150,12 @@ TEST_F(ShowOnSwayOutputs, the_pictures_fill_the_first_output_the_other_is_black_
 // primary shows at the same place, or is not black beyond the primary's right edge.
 std::string not_like_primary_or_black(const OutputShot& primary, const OutputShot& other, int offset)
 {
-    if (primary.empty() || other.empty())
-        return "no picture of the outputs";
-    for (int y = 0; y < other.height; y += 16)
-        for (int x = 0; x < other.width; x += 16) {
-            const bool over_primary = offset + x < primary.width && y < primary.height;
-            const std::uint32_t want = over_primary ? primary.at(offset + x, y) : black;
-            if (other.at(x, y) != want) {
-                std::ostringstream said;
-                said << "(" << x << ", " << y << ") is " << std::hex << other.at(x, y) << ", not " << want;
-                return said.str();
-            }
-        }
-    return {};
+    if (primary.empty())
+        return "no picture of the primary";
+    return first_unlike(other, [&](int x, int y) {
+        const bool over_primary = offset + x < primary.width && y < primary.height;
+        return over_primary ? primary.at(offset + x, y) : black;
+    });
 }
 
 TEST_F(ShowOnSwayOutputs, an_output_overlapping_the_primary_shows_the_pictures_there_and_black_beside_it)

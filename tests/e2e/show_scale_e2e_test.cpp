@@ -16,11 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint32_t white = 0xFFFFFF, blue = 0x0000FF;
 constexpr int screen_width = 1440, screen_height = 1080;
-constexpr int area_width = 640, area_height = 480;
-
-std::uint32_t checker(int x, int y) { return (x + y) % 2 ? white : blue; }
 
 class ShowScale : public ProgramFixture {
 protected:

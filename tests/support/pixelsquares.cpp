@@ -2,16 +2,12 @@
 
 #include <sstream>
 
-namespace {
-
-constexpr int area_width = 640, area_height = 480;
-
-}  // namespace
+std::uint32_t checker(int x, int y) { return (x + y) % 2 ? 0xFFFFFF : 0x0000FF; }
 
 std::string first_wrong_square(const PixelAt& screen, int width, int height, int n, const PixelAt& picture,
                                int rows)
 {
-    const int ox = (width / n - area_width) / 2 * n, oy = (height / n - area_height) / 2 * n;
+    const int ox = area_start(width, area_width, n), oy = area_start(height, area_height, n);
     std::ostringstream said;
     for (int y = oy; y < oy + rows * n; ++y) {
         if (screen(ox - 1, y) != 0)

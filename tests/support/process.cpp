@@ -148,8 +148,7 @@ bool Process::start(const std::vector<std::string>& argv,
 void Process::collect(int status)
 {
     m_done = true;
-    m_signalled = WIFSIGNALED(status);
-    m_signal = m_signalled ? WTERMSIG(status) : 0;
+    m_signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -167,7 +166,7 @@ std::string Process::how_it_ended()
 {
     if (running())
         return "still running";
-    if (m_signalled)
+    if (m_signal != 0)
         return "ended by signal " + std::to_string(m_signal) + " (" + strsignal(m_signal) + ")";
     return "exit status " + std::to_string(m_status);
 }
@@ -185,7 +184,7 @@ std::optional<int> Process::wait(std::chrono::milliseconds timeout)
         drain();
         return !running();
     }, timeout);
-    if (!m_done || m_signalled)
+    if (!m_done || m_signal != 0)
         return std::nullopt;
     return m_status;
 }

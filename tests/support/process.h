@@ -58,8 +58,7 @@ private:
     int m_stderr = -1;
     int m_unread[2] = {-1, -1};  // reading ends of unread streams, closed with the child
     bool m_done = false;
-    bool m_signalled = false;
-    int m_signal = 0;
+    int m_signal = 0;  // the signal that ended it, 0 for none
     int m_status = -1;
     std::string m_output;
     std::string m_error;

@@ -71,15 +71,21 @@ std::string Sway::why()
     return "sway did not start: " + m_sway.error_output();
 }
 
-std::map<std::string, std::string> Sway::client_environment() const
+void Sway::add_client_environment(std::map<std::string, std::string>& env) const
 {
-    auto env = base_environment();
-    env["HOME"] = m_runtime;
+    env.erase("DISPLAY");
     env["XDG_RUNTIME_DIR"] = m_runtime;
     env["WAYLAND_DISPLAY"] = "wayland-1";
     env["XDG_SESSION_TYPE"] = "wayland";
     env["SWAYSOCK"] = m_runtime + "/sway-ipc." + std::to_string(TestUser::get().uid()) + "."
         + std::to_string(m_sway.pid()) + ".sock";
+}
+
+std::map<std::string, std::string> Sway::client_environment() const
+{
+    auto env = base_environment();
+    env["HOME"] = m_runtime;
+    add_client_environment(env);
     return env;
 }
 

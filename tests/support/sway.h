@@ -39,7 +39,10 @@ public:
     const XServer& x() const { return m_x; }
     const std::string& runtime() const { return m_runtime; }
 
-    // The environment of a client: the user's, with the compositor's socket and no X display.
+    // Makes `env` a client's of this compositor: its socket, run-time folder and IPC socket, and
+    // no X display.
+    void add_client_environment(std::map<std::string, std::string>& env) const;
+    // A client of its own (swaymsg, grim, swayidle): the user's environment, so made.
     std::map<std::string, std::string> client_environment() const;
 
     // A sway command (swaymsg); true when sway did it.
