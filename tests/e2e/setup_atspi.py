@@ -108,9 +108,8 @@ def control(dialog, role, name):
     return None
 
 
-# Says on the bus that a screen reader runs, as Orca does; Qt serves its tree only then.
+# Says on the running accessibility bus that a screen reader runs, as Orca does.
 def screen_reader_enabled():
-    pyatspi.Registry.getDesktop(0)  # starts the accessibility bus
     said = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                            "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
                            "string:ScreenReaderEnabled", "variant:boolean:true"],
@@ -122,10 +121,9 @@ def screen_reader_enabled():
 # is one that never says it is a screen reader (a magnifier, a braille or switch tool, a script):
 # it only starts the accessibility bus, and must find the dialog all the same.
 def start(program, announce=True):
+    pyatspi.Registry.getDesktop(0)  # starts the accessibility bus
     if announce:
         screen_reader_enabled()
-    else:
-        pyatspi.Registry.getDesktop(0)  # starts the accessibility bus
     process = subprocess.Popen([program], stdin=subprocess.DEVNULL)
     app = wait_for(lambda: application("tavrcfg"))
     dialog = wait_for(lambda: app and next(
@@ -168,10 +166,20 @@ def check_names(dialog):
         check(labelled_by(edit) == ["Delay Time ", "(Seconds)"],
               "the delay field is labelled by its two labels, not %r" % labelled_by(edit))
     # The current directory reads whole, however much of it the dialog can show.
+    check_in_start_folder(dialog, "the current directory reads whole")
+
+
+# The "Current Directory:" text names the folder the dialog started in, whole.
+def check_in_start_folder(dialog, what):
     where = [n.name for n in children(dialog) if n.getRole() == pyatspi.ROLE_LABEL
              and n.name.upper().startswith("C:\\")]
-    check(len(where) == 1 and where[0].upper().endswith("\\AND_A_SECOND_ONE_INSIDE_IT"),
-          "the current directory reads whole: %r" % where)
+    check(len(where) == 1 and where[0].upper().endswith("\\AND_A_SECOND_ONE_INSIDE_IT"), "%s: %r" % (what, where))
+
+
+# The bitmap list shows the start folder's three bitmaps.
+def check_start_bitmaps(bitmaps):
+    check(wait_for(lambda: rows(bitmaps) == ["ALPS.BMP", "BEACH.BMP", "CITY.bmp"]) is not None,
+          "the bitmap list reads %r" % rows(bitmaps))
 
 
 # The empty selection list: nothing is selected, so clearing or selecting all of nothing
@@ -255,8 +263,7 @@ def choose(program):
     edit = control(dialog, pyatspi.ROLE_TEXT, "Delay Time (Seconds)")
     if not found(process, bitmaps, selections, add, ok, edit):
         return 1
-    check(wait_for(lambda: rows(bitmaps) == ["ALPS.BMP", "BEACH.BMP", "CITY.bmp"]) is not None,
-          "the bitmap list reads %r" % rows(bitmaps))
+    check_start_bitmaps(bitmaps)
     check_empty_selection(selections)
 
     # The list is asked for afresh each time: a reader holds no object across a change of the
@@ -325,9 +332,8 @@ def refused(program):
     folders = control(dialog, pyatspi.ROLE_LIST, "Directory for Bitmaps:")
     if not found(process, folders):
         return 1
-    table = folders.queryTable()
-    loop = next((table.getAccessibleAt(r, 0) for r in range(table.nRows)
-                 if table.getAccessibleAt(r, 0).name == "[LOOP]"), None)
+    names = rows(folders)
+    loop = folders.queryTable().getAccessibleAt(names.index("[LOOP]"), 0) if "[LOOP]" in names else None
     check(loop is not None, "the folder list shows [LOOP]: %r" % rows(folders))
     if not found(process, loop):
         return 1
@@ -335,9 +341,7 @@ def refused(program):
     do(loop, "Press")  # a reader waits for the answer: it must not wait for the box to close
     check(time.monotonic() - asked < 0.5, "the action answered after %.1f s" % (time.monotonic() - asked))
     answer_alert(app, "LOOP")
-    where = [n.name for n in children(dialog) if n.getRole() == pyatspi.ROLE_LABEL and n.name.upper().startswith("C:\\")]
-    check(len(where) == 1 and where[0].upper().endswith("\\AND_A_SECOND_ONE_INSIDE_IT"),
-          "the dialog stays in its folder: %r" % where)
+    check_in_start_folder(dialog, "the dialog stays in its folder")
     return close_with(process, control(dialog, pyatspi.ROLE_PUSH_BUTTON, "CANCEL"))
 
 
@@ -349,8 +353,7 @@ def unannounced(program):
     bitmaps = control(dialog, pyatspi.ROLE_LIST, "Bitmaps in Directory:")
     if not found(process, bitmaps):
         return 1
-    check(wait_for(lambda: rows(bitmaps) == ["ALPS.BMP", "BEACH.BMP", "CITY.bmp"]) is not None,
-          "the bitmap list reads %r" % rows(bitmaps))
+    check_start_bitmaps(bitmaps)
     check("Selection" in bitmaps.get_interfaces(), "the bitmap list offers %r" % bitmaps.get_interfaces())
     return close_with(process, control(dialog, pyatspi.ROLE_PUSH_BUTTON, "CANCEL"))
 

@@ -10,35 +10,42 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
 using namespace std::chrono_literals;
 
-class SetupOverAtSpi : public ProgramFixture {
+// Where the dialog runs: an X server, or a Wayland compositor (weston).
+enum class Display { x11, wayland };
+
+class SetupOverAtSpi : public ProgramFixture, public ::testing::WithParamInterface<Display> {
 protected:
     // The folder the dialog starts in: deep enough that the dialog shows it shortened.
     const std::string folder = "A_RATHER_LONG_FOLDER_NAME_FOR_PICTURES\\AND_A_SECOND_ONE_INSIDE_IT";
+    std::string host_folder() const { return windows_dir() + "/A_RATHER_LONG_FOLDER_NAME_FOR_PICTURES/AND_A_SECOND_ONE_INSIDE_IT"; }
 
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        ASSERT_TRUE(x.ok());
-        const std::string host = windows_dir() + "/A_RATHER_LONG_FOLDER_NAME_FOR_PICTURES/AND_A_SECOND_ONE_INSIDE_IT";
+        if (GetParam() == Display::x11) {
+            x.emplace(1024, 768);
+            ASSERT_TRUE(x->ok());
+        } else {
+            weston.emplace(1024, 768, temp.path());
+            ASSERT_TRUE(weston->ok()) << weston->log();
+        }
         for (const char* name : {"ALPS.BMP", "BEACH.BMP", "CITY.bmp"})
-            write_file(host + "/" + name, "BM");
+            write_file(host_folder() + "/" + name, "BM");
         write_file(ini(), "[SearchPath]\nDirec=c:\\windows\\" + folder + "\n[DelayTime]\nTime=9\n");
     }
 
     // The reader's run in `mode`, with its findings; Debian's own Python, which has pyatspi.
-    // The dialog runs on the X server, or on the compositor given.
-    RunResult reader(const std::string& mode, const Weston* wayland = nullptr)
+    RunResult reader(const std::string& mode)
     {
-        auto env = environment(x.display());
-        if (wayland != nullptr) {
-            env = environment("");
-            wayland->add_client_environment(env);
-        }
+        auto env = environment(x ? x->display() : "");
+        if (weston)
+            weston->add_client_environment(env);
         return run({"dbus-run-session", "--", "/usr/bin/python3", source_dir() + "/tests/e2e/setup_atspi.py",
                     build_dir() + "/bin/tavrcfg", mode},
                    env, 90s);
@@ -51,67 +58,46 @@ protected:
         EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
     }
 
-    void expect_three_chosen(const RunResult& result)
-    {
-        expect_reader_satisfied(result);
-        const std::string stored = read_file(ini());
-        EXPECT_NE(stored.find("files=3"), std::string::npos) << stored;
-        EXPECT_NE(stored.find("\nTime=0\n"), std::string::npos) << stored;
-        for (const char* name : {"BEACH.BMP", "CITY.bmp", "ALPS.BMP"})
-            EXPECT_NE(stored.find("\\AND_A_SECOND_ONE_INSIDE_IT\\" + std::string(name) + "\n"), std::string::npos)
-                << name << " in " << stored;
-    }
-
-    XServer x{1024, 768};
+    std::optional<XServer> x;
+    std::optional<Weston> weston;
 };
 
 // Each way a screen reader chooses a row: the row's action, the table, the selection interface.
-TEST_F(SetupOverAtSpi, rows_chosen_by_their_actions_the_table_and_the_selection_are_stored)
+TEST_P(SetupOverAtSpi, rows_chosen_by_their_actions_the_table_and_the_selection_are_stored)
 {
-    expect_three_chosen(reader("choose"));
+    expect_reader_satisfied(reader("choose"));
+    const std::string stored = read_file(ini());
+    EXPECT_NE(stored.find("files=3"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("\nTime=0\n"), std::string::npos) << stored;
+    for (const char* name : {"BEACH.BMP", "CITY.bmp", "ALPS.BMP"})
+        EXPECT_NE(stored.find("\\AND_A_SECOND_ONE_INSIDE_IT\\" + std::string(name) + "\n"), std::string::npos)
+            << name << " in " << stored;
 }
 
-TEST_F(SetupOverAtSpi, on_wayland_the_same_choices_are_stored)
+TEST_P(SetupOverAtSpi, a_folder_opened_by_its_rows_action_that_loops_back_says_why)
 {
-    Weston weston(1024, 768, temp.path());
-    ASSERT_TRUE(weston.ok()) << weston.log();
-    expect_three_chosen(reader("choose", &weston));
-}
-
-TEST_F(SetupOverAtSpi, a_folder_opened_by_its_rows_action_that_loops_back_says_why)
-{
-    const std::string host = windows_dir() + "/A_RATHER_LONG_FOLDER_NAME_FOR_PICTURES/AND_A_SECOND_ONE_INSIDE_IT";
-    std::filesystem::create_directory_symlink(host, host + "/LOOP");
+    std::filesystem::create_directory_symlink(host_folder(), host_folder() + "/LOOP");
     expect_reader_satisfied(reader("refused"));
 }
 
 // A folder where the file would go: the save cannot replace it.
-TEST_F(SetupOverAtSpi, a_failed_save_is_an_alert_that_names_the_file)
+TEST_P(SetupOverAtSpi, a_failed_save_is_an_alert_that_names_the_file)
 {
     ASSERT_TRUE(std::filesystem::remove(ini()));
     make_folder(ini());
     expect_reader_satisfied(reader("alert"));
 }
 
-TEST_F(SetupOverAtSpi, on_wayland_a_failed_save_is_an_alert_too)
-{
-    ASSERT_TRUE(std::filesystem::remove(ini()));
-    make_folder(ini());
-    Weston weston(1024, 768, temp.path());
-    ASSERT_TRUE(weston.ok()) << weston.log();
-    expect_reader_satisfied(reader("alert", &weston));
-}
-
-// An AT-SPI client that never says it is a screen reader still finds the dialog, on either
-// display. CANCEL then stores nothing.
-TEST_F(SetupOverAtSpi, a_client_that_is_no_screen_reader_finds_the_dialog_too)
+// An AT-SPI client that never says it is a screen reader still finds the dialog. CANCEL then
+// stores nothing.
+TEST_P(SetupOverAtSpi, a_client_that_is_no_screen_reader_finds_the_dialog_too)
 {
     const std::string before = read_file(ini());
     expect_reader_satisfied(reader("unannounced"));
-    Weston weston(1024, 768, temp.path());
-    ASSERT_TRUE(weston.ok()) << weston.log();
-    expect_reader_satisfied(reader("unannounced", &weston));
     EXPECT_EQ(read_file(ini()), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, SetupOverAtSpi, ::testing::Values(Display::x11, Display::wayland),
+                         [](const auto& param_info) { return param_info.param == Display::x11 ? "x11" : "wayland"; });
 
 }  // namespace

@@ -77,10 +77,8 @@ protected:
         if (!sway->ok())
             return sway;
         int x = 0;
-        for (const std::string& output : sway->outputs()) {
-            sway->place_window(output, x, 0);
-            x += sway->grab(output).width;
-        }
+        for (const std::string& output : sway->outputs())
+            x += sway->place_window(output, x, 0);
         return sway;
     }
 
@@ -196,7 +194,7 @@ TEST_F(ShowOnSwayOutputs, outputs_are_followed_as_they_are_plugged_in_resized_an
     std::string added;
     EXPECT_TRUE(wait_until([&] { return (added = not_black(sway->grab("X11-3"))).empty(); }, 10s, 50ms))
         << "the output plugged in: " << added;
-    ASSERT_TRUE(sway->place_window("X11-3", 1440, 0));
+    ASSERT_GT(sway->place_window("X11-3", 1440, 0), 0);
 
     // the primary grows: the pictures stay in its middle
     ASSERT_TRUE(sway->command("output X11-1 mode 1024x768"));

@@ -119,11 +119,12 @@ bool Sway::unplug(const std::string& output) const
     return window != 0 && ask_to_close(m_x.display(), window);
 }
 
-bool Sway::place_window(const std::string& output, int x, int y) const
+int Sway::place_window(const std::string& output, int x, int y) const
 {
-    const unsigned long window = window_of(output);
-    return window != 0
-        && m_x.xdotool({"windowmove", "--sync", std::to_string(window), std::to_string(x), std::to_string(y)});
+    const ClientWindow window = client_window(m_x.display(), window_title(output));
+    const bool placed = window.id != 0
+        && m_x.xdotool({"windowmove", "--sync", std::to_string(window.id), std::to_string(x), std::to_string(y)});
+    return placed ? window.client.width : 0;
 }
 
 OutputShot Sway::grab(const std::string& output) const

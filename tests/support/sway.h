@@ -51,8 +51,9 @@ public:
     std::vector<std::string> outputs() const;
     // Closes the output's window, as unplugging its monitor would; sway drops the output.
     bool unplug(const std::string& output) const;
-    // Puts the output's window at (x, y) of the X screen, so the pointer can be moved there.
-    bool place_window(const std::string& output, int x, int y) const;
+    // Puts the output's window at (x, y) of the X screen, so the pointer can be moved there;
+    // its width, the output's in device pixels, or 0 when it was not placed.
+    int place_window(const std::string& output, int x, int y) const;
     unsigned long window_of(const std::string& output) const;
 
     // What the output shows now; empty when it cannot be read (no such output).

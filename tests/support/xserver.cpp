@@ -1,6 +1,7 @@
 #include "support/xserver.h"
 
 #include "support/files.h"
+#include "support/xwindows.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -69,12 +70,8 @@ std::vector<XServer::Window> XServer::mapped_windows() const
             if (!XGetWindowAttributes(dpy, children[i], &attributes)
                 || attributes.map_state != IsViewable)
                 continue;
-            char* name = nullptr;
-            XFetchName(dpy, children[i], &name);
             result.push_back({children[i], attributes.x, attributes.y, attributes.width,
-                              attributes.height, name ? name : ""});
-            if (name)
-                XFree(name);
+                              attributes.height, window_name(dpy, children[i])});
         }
         if (children)
             XFree(children);

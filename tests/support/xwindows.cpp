@@ -18,30 +18,6 @@ DisplayPtr open_display(const std::string& name)
     return DisplayPtr(XOpenDisplay(name.c_str()), XCloseDisplay);
 }
 
-// The window's title: WM_NAME, or _NET_WM_NAME for a client that sets only that (wlroots).
-std::string window_name(Display* dpy, Window w)
-{
-    char* name = nullptr;
-    if (XFetchName(dpy, w, &name) && name != nullptr) {
-        std::string result = name;
-        XFree(name);
-        return result;
-    }
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, left = 0;
-    unsigned char* data = nullptr;
-    const Atom net_name = XInternAtom(dpy, "_NET_WM_NAME", True);
-    if (net_name == None
-        || XGetWindowProperty(dpy, w, net_name, 0, 1024, False, AnyPropertyType, &type, &format, &count, &left,
-                              &data) != Success
-        || data == nullptr)
-        return {};
-    std::string result = format == 8 ? std::string(reinterpret_cast<const char*>(data), count) : std::string();
-    XFree(data);
-    return result;
-}
-
 ScreenRect root_rect(Display* dpy, Window w)
 {
     XWindowAttributes a;
@@ -175,4 +151,27 @@ WindowManager::WindowManager(const std::string& display)
     m_ok = wait_until([&] { return manages_the_screen(display) || !m_process.running(); },
                       std::chrono::seconds(20))
         && m_process.running();
+}
+
+std::string window_name(Display* dpy, unsigned long w)
+{
+    char* name = nullptr;
+    if (XFetchName(dpy, w, &name) && name != nullptr) {
+        std::string result = name;
+        XFree(name);
+        return result;
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    const Atom net_name = XInternAtom(dpy, "_NET_WM_NAME", True);
+    if (net_name == None
+        || XGetWindowProperty(dpy, w, net_name, 0, 1024, False, AnyPropertyType, &type, &format, &count, &left,
+                              &data) != Success
+        || data == nullptr)
+        return {};
+    std::string result = format == 8 ? std::string(reinterpret_cast<const char*>(data), count) : std::string();
+    XFree(data);
+    return result;
 }

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+struct _XDisplay;  // Xlib's Display
+
+// A window's title: WM_NAME, or _NET_WM_NAME for a client that sets only that (wlroots).
+std::string window_name(_XDisplay* display, unsigned long window);
+
 struct ScreenRect {
     int x = 0, y = 0, width = 0, height = 0;
     int right() const { return x + width; }
