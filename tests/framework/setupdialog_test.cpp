@@ -56,13 +56,13 @@ protected:
     void TearDown() override
     {
         m_app.reset();
-        probe::process_qt_events();
+        screen::pump_events();
     }
     HWND control(int id) { return GetDlgItem(m_dialog, id); }
     bool focus_on(int id)
     {
         return wait_until([&] {
-            probe::process_qt_events();
+            screen::pump_events();
             return GetFocus() == control(id) && probe::has_qt_focus(control(id));
         }, std::chrono::seconds(5), std::chrono::milliseconds(2));
     }
@@ -137,18 +137,6 @@ TEST_F(SetupDialogTest, tab_goes_round_the_buttons_the_lists_and_the_delay_field
 
 namespace {
 
-// Without the white space at either end, as Qt trims a text.
-std::string trimmed(const std::string& text)
-{
-    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    std::size_t first = 0, last = text.size();
-    while (first < last && blank(text[first]))
-        ++first;
-    while (last > first && blank(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
 // The template is laid out for the old system font: with the desktop's font every label
 // still shows its whole text, and none covers a neighbouring control.
 TEST_F(SetupDialogTest, every_label_shows_its_whole_text_beside_its_neighbours)
@@ -158,11 +146,11 @@ TEST_F(SetupDialogTest, every_label_shows_its_whole_text_beside_its_neighbours)
     int labels = 0;
     for (std::size_t i = 0; i < children.size(); ++i) {
         const probe::ChildView& label = children[i];
-        const std::string text = trimmed(label.text);
+        const std::string& text = label.text;
         if (label.kind != probe::WidgetKind::label || text.empty())
             continue;
         ++labels;
-        EXPECT_LE(probe::text_advance(label.hwnd, text), label.width) << text;
+        EXPECT_LE(probe::text_advance(label.hwnd, text), label.geometry.width) << text;
         EXPECT_GE(label.font_points, 0.8 * probe::desktop_font_points()) << text;
         for (std::size_t j = 0; j < children.size(); ++j) {
             if (j == i)

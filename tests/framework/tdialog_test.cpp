@@ -56,7 +56,7 @@ void register_form()
 
 void pump()
 {
-    probe::process_qt_events();
+    screen::pump_events();
     MSG msg;
     while (PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT) {
         PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);

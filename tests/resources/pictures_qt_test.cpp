@@ -1,7 +1,6 @@
 #include "platform/kernel/datafolder.h"
 #include "platform/kernel/resource.h"
 #include "platform/qt/probe/bmp_reference.h"
-#include "platform/qt/probe/widgets.h"
 #include "support/files.h"
 #include "support/bmp_decoder.h"
 
@@ -32,11 +31,6 @@ int differences(const std::string& file, const char* format, const DecodedDib& d
     return different;
 }
 
-class QtReaders : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { probe::start_gui_application(); }
-};
-
 // The files of a folder that are not hidden, in byte order of their names.
 std::vector<std::string> files_in(const std::string& folder)
 {
@@ -50,7 +44,7 @@ std::vector<std::string> files_in(const std::string& folder)
     return names;
 }
 
-TEST_F(QtReaders, every_sample_reads_the_same_in_qt)
+TEST(QtReaders, every_sample_reads_the_same_in_qt)
 {
     const std::string windows = data_folder() + "/drive_c/windows";
     const std::vector<std::string> names = files_in(windows);
@@ -64,7 +58,7 @@ TEST_F(QtReaders, every_sample_reads_the_same_in_qt)
     }
 }
 
-TEST_F(QtReaders, title_pictures_and_icons_read_the_same_in_qt)
+TEST(QtReaders, title_pictures_and_icons_read_the_same_in_qt)
 {
     struct Case {
         const char* name;

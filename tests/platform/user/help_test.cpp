@@ -22,7 +22,7 @@ protected:
     void TearDown() override
     {
         show_help_from(m_folder.path(), nullptr, HELP_QUIT);
-        pump_until([] { return !probe::help_window_open(); });
+        pump_until([] { return !probe::shown_help_window(); });
     }
     TempDir m_folder;
 };
@@ -35,26 +35,29 @@ TEST_F(HelpTest, contents_open_in_a_window_of_their_own_at_once)
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(show_help_from(m_folder.path(), "tavrcfg.hlp", HELP_INDEX));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-    const std::uintptr_t browser = probe::help_window_id();
-    ASSERT_NE(browser, 0u);
-    EXPECT_EQ(probe::help_window_title(), "Setup help");
-    EXPECT_NE(probe::help_window_text().find("Choose pictures."), std::string::npos);
+    const std::optional<probe::HelpView> help = probe::shown_help_window();
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->title, "Setup help");
+    EXPECT_NE(help->text.find("Choose pictures."), std::string::npos);
     EXPECT_FALSE(probe::modal_open());  // the caller stays usable
-    EXPECT_FALSE(probe::help_window_has_parent());
+    EXPECT_FALSE(help->has_parent);
 
     EXPECT_TRUE(show_help_from(m_folder.path(), "tavrcfg.hlp", HELP_CONTENTS));
-    EXPECT_EQ(probe::help_window_id(), browser);  // one window serves every call
+    const std::optional<probe::HelpView> again = probe::shown_help_window();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->id, help->id);  // one window serves every call
 
     EXPECT_TRUE(show_help_from(m_folder.path(), "tavrcfg.hlp", HELP_QUIT));
-    EXPECT_TRUE(pump_until([] { return !probe::help_window_open(); }));
+    EXPECT_TRUE(pump_until([] { return !probe::shown_help_window(); }));
 }
 
 TEST_F(HelpTest, a_page_without_title_is_titled_by_its_file)
 {
     write_file(m_folder / "plain.html", "<p>text</p>");
     EXPECT_TRUE(show_help_from(m_folder.path(), "PLAIN.HLP", HELP_INDEX));
-    ASSERT_TRUE(probe::help_window_open());
-    EXPECT_EQ(probe::help_window_title(), "plain.html");
+    const std::optional<probe::HelpView> help = probe::shown_help_window();
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->title, "plain.html");
 }
 
 TEST_F(HelpTest, missing_or_outside_files_say_so_and_fail)
@@ -63,8 +66,9 @@ TEST_F(HelpTest, missing_or_outside_files_say_so_and_fail)
     make_folder(m_folder / "pages");
     for (const char* name : {"missing.hlp", "../secret.hlp", "pages/../secret.hlp", ""}) {
         EXPECT_FALSE(show_help_from(m_folder.path() + "/pages", name, HELP_INDEX)) << name;
-        ASSERT_TRUE(probe::help_window_open()) << name;
-        const std::string shown = probe::help_window_text();
+        const std::optional<probe::HelpView> help = probe::shown_help_window();
+        ASSERT_TRUE(help) << name;
+        const std::string& shown = help->text;
         EXPECT_NE(shown.find("could not be found"), std::string::npos) << name;
         EXPECT_EQ(shown.find("outside"), std::string::npos) << name;
     }
@@ -74,8 +78,9 @@ TEST_F(HelpTest, the_setup_help_file_is_found_in_the_data_folder)
 {
     ASSERT_TRUE(file_exists(data_folder() + "/tavrcfg.html")) << data_folder();
     EXPECT_TRUE(WinHelp(nullptr, "tavrcfg.hlp", HELP_INDEX, 0));
-    ASSERT_TRUE(probe::help_window_open());
-    EXPECT_FALSE(probe::help_window_text().empty());
+    const std::optional<probe::HelpView> help = probe::shown_help_window();
+    ASSERT_TRUE(help);
+    EXPECT_FALSE(help->text.empty());
     EXPECT_TRUE(WinHelp(nullptr, "tavrcfg.hlp", HELP_QUIT, 0));
 }
 
@@ -89,14 +94,14 @@ TEST_F(HelpTest, opens_beside_its_dialog_and_escape_closes_only_the_help)
     ASSERT_TRUE(pump_until([&] { return probe::visible(dialog); }));
 
     ASSERT_TRUE(show_help_from(m_folder.path(), "tavrcfg.hlp", HELP_INDEX, dialog));
-    ASSERT_TRUE(probe::help_window_open());
-    const probe::Box help = probe::help_window_frame();
+    const std::optional<probe::HelpView> help = probe::shown_help_window();
+    ASSERT_TRUE(help);
     const probe::Box owner = probe::frame_geometry(dialog);
-    EXPECT_FALSE(probe::intersects(help, owner)) << help << " over " << owner;
-    EXPECT_TRUE(probe::contains(probe::help_window_screen(), help));
+    EXPECT_FALSE(probe::intersects(help->frame, owner)) << help->frame << " over " << owner;
+    EXPECT_TRUE(probe::contains(help->screen, help->frame));
 
     probe::press_in_help_window(probe::Key::escape);
-    EXPECT_TRUE(pump_until([] { return !probe::help_window_open(); }));
+    EXPECT_TRUE(pump_until([] { return !probe::shown_help_window(); }));
     EXPECT_TRUE(IsWindow(dialog));
     EXPECT_TRUE(probe::visible(dialog));
     DestroyWindow(dialog);

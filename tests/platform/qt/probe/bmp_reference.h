@@ -1,7 +1,6 @@
 // Qt's own image readers behind plain C++ calls: the independent reference that tests and
 // benchmarks measure our decoders against.
-// Provides: QtPixels, decode_with_qt, decode_bmp_with_qt, decode_bmp_with_qt_only,
-//   decode_bmp_file_with_qt_only.
+// Provides: QtPixels, decode_with_qt, decode_bmp_with_qt, decode_bmp_file_with_qt_only.
 // Not provided: anything the programs use; this is a yardstick, not a code path.
 #pragma once
 
@@ -22,9 +21,7 @@ std::optional<QtPixels> decode_with_qt(const void* data, std::size_t size, const
 bool decode_bmp_with_qt(const void* data, std::size_t size, std::vector<std::uint32_t>& pixels,
                         int* width = nullptr, int* height = nullptr);
 
-// The same decode with nothing after it: QImage::loadFromData, then convertToFormat(RGB32).
-// Returns the first pixel (so the work cannot be left out), or -1 when Qt refuses the file.
-long long decode_bmp_with_qt_only(const void* data, std::size_t size);
-
-// The same from a file, as a program opens it: QImage(path), then convertToFormat(RGB32).
+// A BMP file read as a program opens it, with nothing after it: QImage(path), then
+// convertToFormat(RGB32). Returns the first pixel (so the work cannot be left out), or -1 when
+// Qt refuses the file.
 long long decode_bmp_file_with_qt_only(const char* path);

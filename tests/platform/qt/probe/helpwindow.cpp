@@ -27,38 +27,15 @@ QTextBrowser* help_page()
 
 }  // namespace
 
-bool help_window_open() { return help_window() != nullptr; }
-
-std::uintptr_t help_window_id() { return reinterpret_cast<std::uintptr_t>(help_window()); }
-
-std::string help_window_title()
+std::optional<HelpView> shown_help_window()
 {
     QWidget* window = help_window();
-    return window ? window->windowTitle().toStdString() : std::string();
-}
-
-std::string help_window_text()
-{
-    QTextBrowser* page = help_page();
-    return page ? page->toPlainText().toStdString() : std::string();
-}
-
-bool help_window_has_parent()
-{
-    QWidget* window = help_window();
-    return window != nullptr && window->parentWidget() != nullptr;
-}
-
-Box help_window_frame()
-{
-    QWidget* window = help_window();
-    return window ? box_of(window->frameGeometry()) : Box{};
-}
-
-Box help_window_screen()
-{
-    QWidget* window = help_window();
-    return window ? box_of(window->screen()->availableGeometry()) : Box{};
+    if (window == nullptr)
+        return std::nullopt;
+    return HelpView{reinterpret_cast<std::uintptr_t>(window), window->windowTitle().toStdString(),
+                    window->findChild<QTextBrowser*>()->toPlainText().toStdString(),
+                    window->parentWidget() != nullptr, box_of(window->frameGeometry()),
+                    box_of(window->screen()->availableGeometry())};
 }
 
 void press_in_help_window(Key key)  // where the keys go: the page

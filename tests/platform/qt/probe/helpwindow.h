@@ -1,6 +1,5 @@
 // The help window as the Qt screen shows it, for tests of the window layer's help service.
-// Provides: help_window_open, help_window_id, help_window_title, help_window_text,
-//   help_window_has_parent, help_window_frame, help_window_screen, press_in_help_window.
+// Provides: HelpView, shown_help_window, press_in_help_window.
 // Not provided: the page's links or history.
 #pragma once
 
@@ -8,17 +7,21 @@
 #include "platform/qt/probe/widgets.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace probe {
 
-bool help_window_open();           // a help window is shown
-std::uintptr_t help_window_id();   // which one; 0 when none is shown
-std::string help_window_title();
-std::string help_window_text();    // the page as plain text
-bool help_window_has_parent();
-Box help_window_frame();           // on the screen, frame included
-Box help_window_screen();          // the free area of the screen it is on
+// A shown help window, read at once.
+struct HelpView {
+    std::uintptr_t id;  // which window: the same while one window serves every call
+    std::string title;
+    std::string text;  // the page as plain text
+    bool has_parent;
+    Box frame;   // on the screen, frame included
+    Box screen;  // the free area of the screen it is on
+};
+std::optional<HelpView> shown_help_window();  // none when no help window is shown
 void press_in_help_window(Key key);
 
 }  // namespace probe

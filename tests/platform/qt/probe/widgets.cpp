@@ -37,6 +37,18 @@ Widget* as(HWND hwnd)
     return qobject_cast<Widget*>(widget_of(hwnd));
 }
 
+// A button's, label's or edit's text; empty for other widgets.
+QString text_of(const QWidget* widget)
+{
+    if (auto* button = qobject_cast<const QPushButton*>(widget))
+        return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    return {};
+}
+
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, const Box& box)
@@ -49,16 +61,7 @@ bool contains(const Box& outer, const Box& inner) { return rect_of(outer).contai
 
 WidgetKind widget_kind(HWND hwnd) { return kind_of(widget_of(hwnd)); }
 
-std::string widget_text(HWND hwnd)
-{
-    if (auto* button = as<QPushButton>(hwnd))
-        return button->text().toStdString();
-    if (auto* label = as<QLabel>(hwnd))
-        return label->text().toStdString();
-    if (auto* edit = as<QLineEdit>(hwnd))
-        return edit->text().toStdString();
-    return {};
-}
+std::string widget_text(HWND hwnd) { return text_of(widget_of(hwnd)).toStdString(); }
 
 std::string window_title(HWND hwnd)
 {
@@ -172,11 +175,9 @@ std::vector<ChildView> child_widgets(HWND hwnd)
         auto* widget = qobject_cast<QWidget*>(child);
         if (widget == nullptr)
             continue;
-        auto* label = qobject_cast<QLabel*>(widget);
         children.push_back(ChildView{hwnd_of(widget), kind_of(widget), widget->metaObject()->className(),
-                                     label ? label->text().toStdString() : std::string(),
-                                     box_of(widget->geometry()), widget->font().pointSizeF(),
-                                     widget->width()});
+                                     text_of(widget).trimmed().toStdString(), box_of(widget->geometry()),
+                                     widget->font().pointSizeF()});
     }
     return children;
 }
@@ -196,17 +197,6 @@ int desktop_text_advance(const std::string& text)
 int desktop_font_height() { return QFontMetrics(QApplication::font()).height(); }
 
 double desktop_font_points() { return QApplication::font().pointSizeF(); }
-
-void start_gui_application()
-{
-    static int argc = 1;
-    static char name[] = "qtprobe";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance() == nullptr)
-        new QGuiApplication(argc, argv);  // lives for the whole run
-}
-
-void process_qt_events() { QCoreApplication::processEvents(); }
 
 std::string qt_platform_name() { return QGuiApplication::platformName().toStdString(); }
 

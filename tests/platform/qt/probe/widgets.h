@@ -1,7 +1,6 @@
 // What the Qt screen made of a window, read back for tests of the layers above it: the kind
 // of widget, its text, geometry, flags and fonts, in plain C++ types.
-// Provides: WidgetKind, Box, FocusTaking, ChildView and the readers below; start_gui_application,
-//   process_qt_events, qt_platform_name.
+// Provides: WidgetKind, Box, FocusTaking, ChildView and the readers below; qt_platform_name.
 // Not provided: changing a widget (input.h does what a user does), pixels (pixels.h).
 #pragma once
 
@@ -61,10 +60,9 @@ struct ChildView {
     HWND hwnd;  // the window the widget belongs to
     WidgetKind kind;
     std::string class_name;
-    std::string text;  // a label's text; empty for other widgets
+    std::string text;  // a button's, label's or edit's text, trimmed as Qt trims; else empty
     Box geometry;
     double font_points;
-    int width;
 };
 std::vector<ChildView> child_widgets(HWND hwnd);
 
@@ -74,9 +72,6 @@ int desktop_text_advance(const std::string& text);
 int desktop_font_height();
 double desktop_font_points();
 
-// Qt's GUI application for tests that need no window layer (image readers, say).
-void start_gui_application();
-void process_qt_events();   // what Qt has queued, without waiting
 std::string qt_platform_name();  // "offscreen", "xcb" ...
 
 }  // namespace probe
