@@ -140,7 +140,7 @@ TEST_F(Package, xscreensaver_settings_find_the_shows_name_and_description)
 {
     const std::string settings = usr("share/xscreensaver/config/tavrin.xml");
     expect_clean({"xmllint", "--noout", settings});
-    const std::string text = file_exists(settings) ? read_file(settings) : "";
+    const std::string text = read_file(settings);  // empty when the package lacks it
     for (const char* part : {"<screensaver name=\"tavrin\" _label=\"Tavrin\">", "<command arg=\"--root\"/>",
                              "<_description>"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
