@@ -46,13 +46,15 @@ function(tavrin_library name)
     endif()
 endfunction()
 
-# tavrin_test(NAME SOURCES file... [DEPS lib...] [GUI [OWN_DISPLAY]] [FIXTURE name]): a
-# GoogleTest executable under CTest; each of its tests needs the CTest fixture named, if any. GUI tests run the window layer on the Qt screen, on Qt's offscreen platform unless
+# tavrin_test(NAME SOURCES file... [DEPS lib...] [NEEDS target...] [GUI [OWN_DISPLAY]]
+# [FIXTURE name]): a GoogleTest executable under CTest; each of its tests needs the CTest fixture
+# named, if any, and the NEEDS targets (the programs it starts, the data folder) are built
+# before it. GUI tests run the window layer on the Qt screen, on Qt's offscreen platform unless
 # OWN_DISPLAY says the test starts a display server of its own for it. Only the tests in
 # tests/platform/qt include Qt's headers (scripts/test.sh checks it); the others read the Qt
 # screen's widgets through its probe there.
 function(tavrin_test name)
-    cmake_parse_arguments(ARG "GUI;OWN_DISPLAY" "FIXTURE" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;OWN_DISPLAY" "FIXTURE" "SOURCES;DEPS;NEEDS" ${ARGN})
     find_package(GTest REQUIRED)
     set(gui)
     set(env "TAVRIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};TAVRIN_BUILD_DIR=${PROJECT_BINARY_DIR}")
@@ -63,7 +65,7 @@ function(tavrin_test name)
         endif()
     endif()
     tavrin_test_program(${name} ${gui} SOURCES ${ARG_SOURCES}
-        DEPS ${ARG_DEPS} tavrin_testsupport GTest::gtest GTest::gtest_main)
+        DEPS ${ARG_DEPS} tavrin_testsupport GTest::gtest GTest::gtest_main NEEDS ${ARG_NEEDS})
     include(GoogleTest)
     # NO_PRETTY_VALUES: a parameterised test's CTest name is its GoogleTest name (each suite
     # names its cases), not the name with the printed parameter after it.
@@ -94,11 +96,15 @@ function(tavrin_test_library name)
     endif()
 endfunction()
 
-# tavrin_test_program(NAME SOURCES file... [DEPS lib...] [GUI]): a program the tests run as a
-# child process, in tests/bin beside them. GUI programs run on the Qt screen.
+# tavrin_test_program(NAME SOURCES file... [DEPS lib...] [NEEDS target...] [GUI]): a program
+# the tests run as a child process, in tests/bin beside them, built after the NEEDS targets.
+# GUI programs run on the Qt screen.
 function(tavrin_test_program name)
-    cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS;NEEDS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    if(ARG_NEEDS)
+        add_dependencies(${name} ${ARG_NEEDS})
+    endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
     target_compile_options(${name} PRIVATE ${TAVRIN_WARNINGS})
